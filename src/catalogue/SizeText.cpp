@@ -1,0 +1,27 @@
+#include "SizeText.h"
+
+#include <QFileInfo>
+
+namespace glimmora {
+
+QString sizeText(qint64 kilobytes, const QLocale& locale)
+{
+    if (kilobytes < 1000)
+        return locale.toString(kilobytes) + QStringLiteral(" KB");
+    if (kilobytes < 1000000)
+        return locale.toString(double(kilobytes) / 1024, 'f', 1) + QStringLiteral(" MB");
+    return locale.toString(double(kilobytes) / 1048576, 'f', 2) + QStringLiteral(" GB");
+}
+
+qint64 sizeInKilobytes(const PathArray& pictures)
+{
+    qint64 total = 0;
+    for (const QString& path : pictures.paths()) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.isReadable())
+            total += info.size() / 1024;
+    }
+    return total;
+}
+
+} // namespace glimmora
