@@ -1,0 +1,50 @@
+#include "CliCommand.h"
+
+#include "ListCommand.h"
+
+namespace glimmora::cli {
+namespace {
+
+bool isHelp(const QString& argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+QString overview()
+{
+    QString text = QStringLiteral("Usage: glimmora-cli COMMAND [OPTIONS] [ARGUMENTS]\n\n"
+                                  "Glimmora's headless commands. Each command answers --help.\n\nCommands:\n");
+    for (const CliCommand& command : cliCommands())
+        text += QStringLiteral("  %1%2\n").arg(command.name, -10).arg(command.summary);
+    return text;
+}
+
+} // namespace
+
+const QList<CliCommand>& cliCommands()
+{
+    static const QList<CliCommand> commands = {listCommand()};
+    return commands;
+}
+
+int runCli(const QStringList& arguments, CliStreams& streams)
+{
+    if (arguments.isEmpty() || isHelp(arguments.first())) {
+        (arguments.isEmpty() ? streams.err : streams.out) << overview();
+        return arguments.isEmpty() ? 2 : 0;
+    }
+    for (const CliCommand& command : cliCommands()) {
+        if (command.name != arguments.first())
+            continue;
+        const QStringList rest = arguments.mid(1);
+        if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+            streams.out << command.usage;
+            return 0;
+        }
+        return command.run(rest, streams);
+    }
+    streams.err << QStringLiteral("glimmora-cli: unknown command \"%1\"\n\n").arg(arguments.first()) << overview();
+    return 2;
+}
+
+} // namespace glimmora::cli
