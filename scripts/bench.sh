@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds in Release and runs every benchmark in bench/, then prints each of our timings as a ratio
+# to the command-line tool that does the same job. A ratio below 1 means we are faster.
+#   scripts/bench.sh [BENCHMARK_FILTER]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_packages libjpeg-turbo-progs exiftran exiv2 libvips-tools imagemagick hyperfine python3
+configure_build build/release Release -DGLIMMORA_BENCHMARKS=ON -DGLIMMORA_TESTS=OFF >/dev/null
+cmake --build "$GLIMMORA_ROOT/build/release" -j "$(build_jobs)"
+
+results="$GLIMMORA_ROOT/build/release/bench-results"
+mkdir -p "$results"
+for program in "$GLIMMORA_ROOT"/build/release/bin/bench_*; do
+  name=$(basename "$program")
+  echo "== $name"
+  "$program" --benchmark_filter="${1:-.}" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/$name.json" --benchmark_out_format=json
+done
+
+# Each benchmark of ours is paired with the tool's benchmark of the same layout and size:
+# ReadFolder/flat/10000 with FindSort/flat/10000, and so on (see the comment atop each program).
+python3 - "$results" <<'PY'
+import json, pathlib, sys
+pairs = {"ReadFolder": "FindSort"}
+for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
+    medians = {}
+    for b in json.loads(path.read_text())["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b["real_time"]
+    print(f"\n{path.stem}: ratio = ours / tool (median of 3)")
+    for name, time in sorted(medians.items()):
+        ours, _, rest = name.partition("/")
+        if ours in pairs and f"{pairs[ours]}/{rest}" in medians:
+            tool = medians[f"{pairs[ours]}/{rest}"]
+            print(f"  {name:32s} {time:10.1f} vs {tool:10.1f}  ratio {time / tool:5.2f}")
+PY
