@@ -2,8 +2,8 @@
 // `find DIR -name '*.jpg' | sort` on the same folder. Names pair up as
 // ReadFolder/<layout>/<count> and FindSort/<layout>/<count>.
 
-#include "catalogue/BuiltInExtensions.h"
 #include "catalogue/PictureReader.h"
+#include "imaging/BuiltInFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,8 +61,11 @@ const QString& fixture(bool tree, int count)
 void ReadFolder(benchmark::State& state, bool tree)
 {
     const QString& folder = fixture(tree, int(state.range(0)));
+    SettingsStore settings{ProgramFolders{}};
+    FormatRegistry formats;
+    registerBuiltInFormats(formats, settings, true);
     PictureExtensions extensions;
-    extensions.setReadable(builtInReadableExtensions(true));
+    extensions.setReadable(formats.readableExtensions());
     CommentStore comments;
     PictureReader reader(extensions, comments);
     PictureList list;

@@ -1,22 +1,18 @@
 #include "Launch.h"
 
-#include "Startup.h"
+#include "ProgramSession.h"
 
-#include "catalogue/CommentStore.h"
-
-#include <QFileInfo>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace glimmora {
-namespace {
 
-QString programFile() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }
-
-} // namespace
-
-int launch(const QStringList& commandLine)
+int launch(int& argc, char** argv)
 {
+    QStringList commandLine;
+    for (int index = 1; index < argc; ++index)
+        commandLine.append(QString::fromLocal8Bit(argv[index]));
     const QList<CommandLineArgument> arguments = parseCommandLine(commandLine);
     // Help is answered before anything else starts, so it works without a display.
     if (isHelpRequest(arguments)) {
@@ -24,18 +20,13 @@ int launch(const QStringList& commandLine)
         return 0;
     }
 
-    SettingsStore settings(ProgramFolders::detect(programFile()));
-    CommentStore comments;
-    PictureExtensions extensions;
-    PictureReader reader(extensions, comments);
-    Startup startup(settings, extensions, reader);
-    startup.readSettings(arguments);
-    startup.configureCatalogue();
-    const StartRequests requests = startup.applyArguments(arguments);
-    Q_UNUSED(requests);
+    QCoreApplication application(argc, argv);
+    ProgramSession session(QCoreApplication::applicationFilePath(), arguments);
+    // The main window will take these requests; until it exists a run ends here.
+    session.startup.applyArguments(arguments);
 
-    if (const Outcome written = settings.write(); !written)
-        std::fprintf(stderr, "%s\n", qPrintable(written.error()));
+    if (const Outcome written = session.finish(); !written)
+        std::fprintf(stderr, "glimmora: %s\n", qPrintable(written.error()));
     return 0;
 }
 

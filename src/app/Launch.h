@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QStringList>
-
 namespace glimmora {
 
-// One run of the program for the given command-line arguments (without the program name).
-// Returns the process's exit status.
-int launch(const QStringList& arguments);
+// One run of the program with the process's command line. Returns the exit status.
+int launch(int& argc, char** argv);
 
 } // namespace glimmora

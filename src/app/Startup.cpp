@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "catalogue/BuiltInExtensions.h"
+#include "imaging/BuiltInFormats.h"
 #include "core/NumberText.h"
 
 #include <QDir>
@@ -41,11 +41,14 @@ void Startup::readSettings(const QList<CommandLineArgument>& arguments, const QD
     settings_.read(today);
 }
 
-void Startup::configureCatalogue()
+QList<PluginProblem> Startup::loadFormats(FormatRegistry& registry, PluginLoader& plugins, const QString& pluginFolder)
 {
-    extensions_.setReadable(builtInReadableExtensions(settings_.getBool(QStringLiteral("UseAVI"), true)));
+    registerBuiltInFormats(registry, settings_, settings_.getBool(QStringLiteral("UseAVI"), true));
+    const QList<PluginProblem> problems = plugins.loadAll(pluginFolder, registry, settings_);
+    extensions_.setReadable(registry.readableExtensions());
     extensions_.setPictureListExtension(
         settings_.getText(QStringLiteral("PictureListExtension"), {}, SettingsStore::Validate::Yes));
+    return problems;
 }
 
 StartRequests Startup::applyArguments(QList<CommandLineArgument> arguments)

@@ -2,9 +2,11 @@
 
 #include "CommandLine.h"
 
+#include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureExtensions.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureReader.h"
+#include "catalogue/PluginLoader.h"
 #include "core/SettingsStore.h"
 
 #include <QDate>
@@ -30,8 +32,9 @@ public:
     // Reads the settings from the file of -x, else from the personal folder (moved by -b).
     void readSettings(const QList<CommandLineArgument>& arguments, const QDate& today = QDate::currentDate());
 
-    // Tells the catalogue which files are pictures and which are picture lists.
-    void configureCatalogue();
+    // Registers the built-in formats and the plug-ins of the folder, and tells the catalogue
+    // which files are pictures and which are picture lists. Returns the plug-ins refused.
+    QList<PluginProblem> loadFormats(FormatRegistry& registry, PluginLoader& plugins, const QString& pluginFolder);
 
     // Applies the options to the settings and collects the pictures the plain arguments name.
     StartRequests applyArguments(QList<CommandLineArgument> arguments);

@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 
+#include "FormatsCommand.h"
 #include "ListCommand.h"
 
 namespace glimmora::cli {
@@ -23,7 +24,7 @@ QString overview()
 
 const QList<CliCommand>& cliCommands()
 {
-    static const QList<CliCommand> commands = {listCommand()};
+    static const QList<CliCommand> commands = {listCommand(), formatsCommand()};
     return commands;
 }
 

@@ -1,9 +1,8 @@
 #include "ListCommand.h"
 
-#include "app/CommandLine.h"
-#include "app/Startup.h"
-#include "catalogue/CommentStore.h"
+#include "app/ProgramSession.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,16 +40,10 @@ int runList(const QStringList& arguments, CliStreams& streams)
         return 2;
     }
 
-    // The same settings and the same reading as a start of the program, without writing anything.
-    SettingsStore settings(ProgramFolders::detect(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
-    CommentStore comments;
-    PictureExtensions extensions;
-    PictureReader reader(extensions, comments);
-    Startup startup(settings, extensions, reader);
+    // The same settings, formats and reading as a start of the program, without writing anything.
     const QList<CommandLineArgument> parsed = parseCommandLine(startArguments);
-    startup.readSettings(parsed);
-    startup.configureCatalogue();
-    const StartRequests requests = startup.applyArguments(parsed);
+    ProgramSession session(QCoreApplication::applicationFilePath(), parsed);
+    const StartRequests requests = session.startup.applyArguments(parsed);
 
     int status = 0;
     for (const CommandLineArgument& argument : parsed) {

@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,11 +8,9 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int index = 1; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
+    QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     glimmora::cli::CliStreams streams{out, err};
-    return glimmora::cli::runCli(arguments, streams);
+    return glimmora::cli::runCli(QCoreApplication::arguments().mid(1), streams);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "Startup.h"
+
+#include "catalogue/CommentStore.h"
+#include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureExtensions.h"
+#include "catalogue/PictureReader.h"
+#include "catalogue/PluginLoader.h"
+#include "core/SettingsStore.h"
+
+namespace glimmora {
+
+// What one run of the program sets up before anything is shown: the settings (from -x, or the
+// personal folder moved by -b), the picture formats with the plug-ins of the program folder,
+// and the catalogue's readers. Refused plug-ins are reported on standard error.
+class ProgramSession {
+public:
+    ProgramSession(const QString& programFile, const QList<CommandLineArgument>& arguments);
+    // Releases the plug-ins when finish() was not called; the settings are then not written.
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    SettingsStore settings;
+    CommentStore comments;
+    PictureExtensions extensions;
+    FormatRegistry formats;
+    PluginLoader plugins;
+    PictureReader reader{extensions, comments};
+    Startup startup{settings, extensions, reader};
+
+    // The end of a run: the formats store their properties, the plug-ins are released and the
+    // settings file is written.
+    Outcome finish();
+};
+
+// A refused plug-in as one line for standard error.
+QString describePluginProblem(const PluginProblem& problem);
+
+} // namespace glimmora
