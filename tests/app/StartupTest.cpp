@@ -60,7 +60,7 @@ protected:
     {
         previousFolder = QDir::currentPath();
         QDir::setCurrent(root.makeFolder(QStringLiteral("cwd")));
-        startup.configureCatalogue();
+        startup.loadFormats(formats, plugins, root.makeFolder(QStringLiteral("no-plugins")));
     }
     ~StartupTest() override { QDir::setCurrent(previousFolder); }
 
@@ -85,6 +85,8 @@ protected:
     SettingsStore settings;
     CommentStore comments;
     PictureExtensions extensions;
+    FormatRegistry formats;
+    PluginLoader plugins;
     PictureReader reader;
     Startup startup;
     QString previousFolder;
