@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
 
 namespace glimmora {
 namespace {
@@ -19,8 +17,6 @@ QString withExtension(const QString& path, const QString& extension)
 }
 
 } // namespace
-
-QString originalBackupPath(const QString& picture) { return picture + QStringLiteral(".original"); }
 
 QString audioCompanionPath(const QString& picture)
 {
@@ -37,37 +33,6 @@ QString audioCompanionPath(const QString& picture)
 QString previewCompanionPath(const QString& picture)
 {
     return withExtension(picture, QStringLiteral(".thm"));
-}
-
-bool isWriteProtected(const QString& path)
-{
-    const QFileInfo info(path);
-    return !info.isFile() || !info.isWritable();
-}
-
-Outcome keepOriginal(const QString& picture)
-{
-    const QString backup = originalBackupPath(picture);
-    if (QFileInfo::exists(backup))
-        return Outcome::success();
-    if (isWriteProtected(picture))
-        return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(picture));
-    QFile source(picture);
-    if (!source.copy(backup))
-        return Outcome::failure(source.errorString());
-    return Outcome::success();
-}
-
-Outcome restoreOriginal(const QString& picture)
-{
-    const QString backup = originalBackupPath(picture);
-    if (!QFileInfo::exists(backup))
-        return Outcome::failure(QStringLiteral("There is no original of \"%1\".").arg(picture));
-    // rename replaces the picture in one step. When it is refused there is no second try of
-    // copying the backup over the picture: pictures are never rewritten in place.
-    if (std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(picture).constData()) != 0)
-        return Outcome::failure(qt_error_string(errno));
-    return Outcome::success();
 }
 
 } // namespace glimmora

@@ -1,5 +1,6 @@
 #include "support/QtPrinters.h"
 #include "catalogue/CompanionFiles.h"
+#include "core/FileReplacement.h"
 #include "support/TempFolder.h"
 
 #include <QFile>
@@ -8,18 +9,10 @@
 
 #include <ostream>
 
-#include <unistd.h>
-
 namespace glimmora {
 namespace {
 
 using test::TempFolder;
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct NameCase {
     const char* name;
@@ -73,65 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AudioCase{"NoSoundPrefixForImgNames", QStringLiteral("img_0001.jpg"), {QStringLiteral("SND_0001.wav")}, QString()},
                     AudioCase{"None", QStringLiteral("MVI_0002.AVI"), {QStringLiteral("SND_0001.wav")}, QString()}),
     [](const testing::TestParamInfo<AudioCase>& info) { return info.param.name; });
-
-TEST(OriginalBackup, KeepAndRestoreBringBackTheOriginal)
-{
-    const TempFolder folder;
-    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "original");
-    ASSERT_TRUE(keepOriginal(picture).ok());
-    folder.write(QStringLiteral("IMG_1.JPG"), "changed");
-
-    const Outcome restored = restoreOriginal(picture);
-    ASSERT_TRUE(restored.ok()) << restored.error().toStdString();
-    EXPECT_EQ(contents(picture), "original");
-    EXPECT_FALSE(QFile::exists(originalBackupPath(picture)));
-}
-
-TEST(OriginalBackup, KeepLeavesAnOlderBackupAlone)
-{
-    const TempFolder folder;
-    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "second change");
-    folder.write(QStringLiteral("IMG_1.JPG.original"), "original");
-    EXPECT_TRUE(keepOriginal(picture).ok());
-    EXPECT_EQ(contents(originalBackupPath(picture)), "original");
-}
-
-TEST(OriginalBackup, KeepFailsForAMissingPicture)
-{
-    const TempFolder folder;
-    EXPECT_FALSE(keepOriginal(folder.file(QStringLiteral("missing.jpg"))).ok());
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("missing.jpg.original"))));
-}
-
-TEST(OriginalBackup, RestoreWithoutBackupFailsAndChangesNothing)
-{
-    const TempFolder folder;
-    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "changed");
-    const Outcome restored = restoreOriginal(picture);
-    EXPECT_FALSE(restored.ok());
-    EXPECT_FALSE(restored.error().isEmpty());
-    EXPECT_EQ(contents(picture), "changed");
-}
-
-TEST(WriteProtection, MissingFilesAndFoldersAreWriteProtected)
-{
-    const TempFolder folder;
-    EXPECT_FALSE(isWriteProtected(folder.write(QStringLiteral("a.jpg"))));
-    EXPECT_TRUE(isWriteProtected(folder.file(QStringLiteral("missing.jpg"))));
-    EXPECT_TRUE(isWriteProtected(folder.makeFolder(QStringLiteral("sub"))));
-}
-
-TEST(WriteProtection, ReadOnlyPictureIsNotCopied)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write any file";
-    const TempFolder folder;
-    const QString picture = folder.write(QStringLiteral("a.jpg"), "picture");
-    ASSERT_TRUE(QFile::setPermissions(picture, QFile::ReadOwner));
-    EXPECT_TRUE(isWriteProtected(picture));
-    EXPECT_FALSE(keepOriginal(picture).ok());
-    EXPECT_FALSE(QFile::exists(originalBackupPath(picture)));
-}
 
 } // namespace
 } // namespace glimmora

@@ -1,0 +1,121 @@
+#include "core/FileReplacement.h"
+
+#include "support/QtPrinters.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace glimmora {
+namespace {
+
+using test::TempFolder;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(FileReplacement, TheNewContentTakesThePlaceWithTheOldPermissions)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("a.jpg"), "old");
+    ASSERT_TRUE(QFile::setPermissions(picture, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    const QDateTime taken(QDate(2004, 5, 6), QTime(7, 8, 9));
+
+    const Outcome written = writeReplacement(picture, "new content", taken);
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_EQ(contents(picture), "new content");
+    // Owner, group and other bits; Qt adds the running user's own bits besides.
+    EXPECT_EQ(QFile::permissions(picture) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    EXPECT_EQ(QFileInfo(picture).lastModified(), taken);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST(FileReplacement, AFailureLeavesThePictureAndNoPartialFile)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("a.jpg"), "old");
+    // The rename cannot put a file in the place of a folder.
+    const QString inTheWay = folder.makeFolder(QStringLiteral("b.jpg"));
+    const QString newFile = folder.write(QStringLiteral("b.jpg.new"), "new");
+    EXPECT_FALSE(replaceFile(newFile, inTheWay.chopped(1)).ok());
+    EXPECT_FALSE(QFile::exists(newFile));
+
+    EXPECT_FALSE(writeReplacement(folder.file(QStringLiteral("missing/a.jpg")), "new").ok());
+    EXPECT_EQ(contents(picture), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST(OriginalBackup, NamedAfterThePicture)
+{
+    EXPECT_EQ(originalBackupPath(QStringLiteral("/p/IMG_1.JPG")), QStringLiteral("/p/IMG_1.JPG.original"));
+}
+
+TEST(OriginalBackup, KeepAndRestoreBringBackTheOriginal)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "original");
+    ASSERT_TRUE(keepOriginal(picture).ok());
+    folder.write(QStringLiteral("IMG_1.JPG"), "changed");
+
+    const Outcome restored = restoreOriginal(picture);
+    ASSERT_TRUE(restored.ok()) << restored.error().toStdString();
+    EXPECT_EQ(contents(picture), "original");
+    EXPECT_FALSE(QFile::exists(originalBackupPath(picture)));
+}
+
+TEST(OriginalBackup, KeepLeavesAnOlderBackupAlone)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "second change");
+    folder.write(QStringLiteral("IMG_1.JPG.original"), "original");
+    EXPECT_TRUE(keepOriginal(picture).ok());
+    EXPECT_EQ(contents(originalBackupPath(picture)), "original");
+}
+
+TEST(OriginalBackup, KeepFailsForAMissingPicture)
+{
+    const TempFolder folder;
+    EXPECT_FALSE(keepOriginal(folder.file(QStringLiteral("missing.jpg"))).ok());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("missing.jpg.original"))));
+}
+
+TEST(OriginalBackup, RestoreWithoutBackupFailsAndChangesNothing)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "changed");
+    const Outcome restored = restoreOriginal(picture);
+    EXPECT_FALSE(restored.ok());
+    EXPECT_FALSE(restored.error().isEmpty());
+    EXPECT_EQ(contents(picture), "changed");
+}
+
+TEST(WriteProtection, MissingFilesAndFoldersAreWriteProtected)
+{
+    const TempFolder folder;
+    EXPECT_FALSE(isWriteProtected(folder.write(QStringLiteral("a.jpg"))));
+    EXPECT_TRUE(isWriteProtected(folder.file(QStringLiteral("missing.jpg"))));
+    EXPECT_TRUE(isWriteProtected(folder.makeFolder(QStringLiteral("sub"))));
+}
+
+TEST(WriteProtection, ReadOnlyPictureIsNotCopied)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write any file";
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("a.jpg"), "picture");
+    ASSERT_TRUE(QFile::setPermissions(picture, QFile::ReadOwner));
+    EXPECT_TRUE(isWriteProtected(picture));
+    EXPECT_FALSE(keepOriginal(picture).ok());
+    EXPECT_FALSE(QFile::exists(originalBackupPath(picture)));
+}
+
+} // namespace
+} // namespace glimmora
