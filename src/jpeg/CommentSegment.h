@@ -1,0 +1,32 @@
+#pragma once
+
+#include "SegmentSource.h"
+
+#include "core/Outcome.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace glimmora {
+
+// The payload of a COM segment for a comment: one byte per character and a zero byte when every
+// character is below 256, else 16-bit characters, low byte first, and a 16-bit zero (which is
+// how readers tell the two apart). Empty for an empty comment; nothing when the comment does
+// not fit into a segment.
+std::optional<QByteArray> commentPayload(const QString& text);
+
+// The JPEG data with a new first comment: the COM segment right after the APP segments is
+// replaced (or a new one put there), later COM segments stay; an empty payload removes the
+// first comment. Nothing when the data do not start with FF D8, when the APP segments do not end
+// at a COM segment or a marker of the picture itself, or when the scan does not end.
+std::optional<QByteArray> withCommentSegment(SegmentSource& source, const QByteArray& payload);
+
+// Replaces the file by the same picture with the comment. Its last-write time becomes the given
+// one (the picture date), else stays what it was. On failure the file is left as it was.
+Outcome writeCommentSegment(const QString& path, const QString& text,
+                            const std::optional<QDateTime>& lastWrite = std::nullopt);
+
+} // namespace glimmora
