@@ -1,0 +1,63 @@
+#include "EntryElements.h"
+
+#include "TiffReader.h"
+
+namespace glimmora {
+namespace {
+
+// entryBytes gives the data of an offset entry in the file's byte order, and an inline value
+// most significant byte first.
+quint64 unsignedAt(const QByteArray& bytes, qint64 position, qint64 size, bool littleEndian)
+{
+    quint64 value = 0;
+    for (qint64 index = 0; index < size; ++index) {
+        const qint64 byte = littleEndian ? position + size - 1 - index : position + index;
+        value = value << 8 | quint8(bytes.at(byte));
+    }
+    return value;
+}
+
+qint64 signedFrom(quint64 value, qint64 size)
+{
+    const int unusedBits = int(64 - 8 * size);
+    return qint64(value << unusedBits) >> unusedBits;
+}
+
+bool isSigned(quint16 type)
+{
+    return type == tiff::SignedByte || type == tiff::SignedShort || type == tiff::SignedLong
+        || type == tiff::SignedRational;
+}
+
+} // namespace
+
+QList<EntryElement> entryElements(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
+{
+    const QByteArray bytes = entryBytes(reader, entry, maximumCount);
+    const bool littleEndian = entry.dataAtOffset() && reader.littleEndian();
+    const bool fraction = entry.type == tiff::Rational || entry.type == tiff::SignedRational;
+    const qint64 size = fraction ? 4 : tiff::unitSize(entry.type);
+    const auto number = [&](qint64 position) {
+        const quint64 value = unsignedAt(bytes, position, size, littleEndian);
+        return isSigned(entry.type) ? signedFrom(value, size) : qint64(value);
+    };
+
+    QList<EntryElement> elements;
+    const qint64 elementSize = tiff::unitSize(entry.type);
+    for (qint64 position = 0; position + elementSize <= bytes.size(); position += elementSize) {
+        if (fraction)
+            elements.append({number(position), number(position + 4), true});
+        else
+            elements.append({number(position), 1, false});
+    }
+    return elements;
+}
+
+QByteArray entryText(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
+{
+    const QByteArray bytes = entryBytes(reader, entry, maximumCount);
+    const qsizetype end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.left(end);
+}
+
+} // namespace glimmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace glimmora {
+
+class TiffReader;
+struct ExifEntry;
+
+// The camera model (0x0110) as one line: the text ends at its terminating zero, other control
+// characters become blanks, and for UNDEFINED data stored in the entry itself the numbers 0-9
+// stand for the digits.
+QString modelText(const TiffReader& reader, const ExifEntry& entry);
+
+// The user comment (0x9286): eight bytes name the character code ("ASCII", "JIS", "UNICODE" or
+// none), the text follows. JIS text is Shift-JIS; Unicode text is UTF-16 in the byte order of the
+// TIFF data, as the EXIF standard has it. Control characters are dropped, and blanks around the
+// text removed.
+QString userCommentText(const TiffReader& reader, const ExifEntry& entry);
+
+} // namespace glimmora
