@@ -1,4 +1,5 @@
 #include "imaging/BuiltInFormats.h"
+#include "imaging/JpegFormat.h"
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"

@@ -1,0 +1,72 @@
+#include "JpegFormat.h"
+
+#include "catalogue/SizeText.h"
+#include "core/NumberText.h"
+#include "jpeg/CommentSegment.h"
+#include "jpeg/IccProfile.h"
+#include "jpeg/InformationText.h"
+#include "jpeg/JpegHeader.h"
+#include "jpeg/Orientation.h"
+#include "jpeg/PictureDate.h"
+#include "jpeg/PictureSummaryReader.h"
+#include "jpeg/SegmentReader.h"
+
+#include <algorithm>
+
+namespace glimmora {
+
+JpegQualities JpegQualities::fromProperties(const QString& properties)
+{
+    JpegQualities qualities;
+    if (properties.isEmpty())
+        return qualities;
+    const QStringList parts = properties.split(QLatin1Char(','));
+    qualities.luminance = std::clamp(leadingDecimal(parts.value(0)), 0, 100);
+    qualities.chrominance = std::clamp(leadingDecimal(parts.value(1)), 0, 100);
+    return qualities;
+}
+
+QString JpegQualities::toProperties() const { return QStringLiteral("%1,%2").arg(luminance).arg(chrominance); }
+
+
+QString JpegFileFormat::informationText(const QString& path, qint64 fileSize, const QString& modified)
+{
+    return glimmora::informationText(path, readPictureSummary(path), {fileSize, sizeText(fileSize / 1024), modified});
+}
+
+QString JpegFileFormat::readInformation(const QString& path)
+{
+    return readPictureDataBlocks(path, false, false, true, false).commentText();
+}
+
+std::optional<PictureSummary> JpegFileFormat::readSummary(const QString& path)
+{
+    const PictureSummary summary = readPictureSummary(path);
+    return summary.valid ? std::optional(summary) : std::nullopt;
+}
+
+bool JpegFileFormat::readHeader(const QString& path)
+{
+    const std::optional<JpegHeaderFacts> header = readJpegHeaderFacts(path);
+    if (!header)
+        return false;
+    geometry_.width = geometry_.fullWidth = header->width;
+    geometry_.height = geometry_.fullHeight = header->height;
+    geometry_.blockWidth = header->mcuWidth;
+    geometry_.blockHeight = header->mcuHeight;
+    return true;
+}
+
+std::optional<QByteArray> JpegFileFormat::colourProfile(const QString& path) { return readIccProfile(path); }
+
+bool JpegFileFormat::writeComment(const QString& path, const QString& comment)
+{
+    const QDateTime taken = readPictureDate(path);
+    return writeCommentSegment(path, comment, taken.isValid() ? std::optional(taken) : std::nullopt).ok();
+}
+
+int JpegFileFormat::writeOrientation(const QString& path, int value) { return glimmora::writeOrientation(path, value); }
+
+int JpegFileFormat::readOrientation(const QString& path) { return glimmora::readOrientation(path); }
+
+} // namespace glimmora

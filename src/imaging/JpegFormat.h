@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BuiltInFormat.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace glimmora {
+
+// The default JPEG qualities for luminance and chrominance, kept as the text "L,C" in the
+// format's properties; an empty text means 90 and 90.
+struct JpegQualities {
+    int luminance = 90;
+    int chrominance = 90;
+
+    static JpegQualities fromProperties(const QString& properties);
+    QString toProperties() const;
+};
+
+constexpr quint32 allJpegCapabilities = 0xFFFF;
+
+// What JPEG files and their camera previews (".thm", JPEG pictures too) can tell and change
+// about themselves.
+class JpegFileFormat : public BuiltInFormat {
+public:
+    JpegFileFormat(QString extensions, quint32 capabilities)
+        : BuiltInFormat(QStringLiteral("Jpeg"), std::move(extensions), 33414, capabilities)
+    {
+    }
+
+    QString informationText(const QString& path, qint64 fileSize, const QString& modified) override;
+    QString readInformation(const QString& path) override;
+    std::optional<PictureSummary> readSummary(const QString& path) override;
+    bool readHeader(const QString& path) override;
+    std::optional<QByteArray> colourProfile(const QString& path) override;
+    // The file keeps the date the picture was taken as its modification time.
+    bool writeComment(const QString& path, const QString& comment) override;
+    int writeOrientation(const QString& path, int value) override;
+    int readOrientation(const QString& path) override;
+};
+
+// The JPEG format keeps its default qualities for the whole run: every object made for a job
+// shares them. The camera preview variant has none: it is never written.
+class JpegFormat final : public JpegFileFormat {
+public:
+    explicit JpegFormat(std::shared_ptr<QString> properties)
+        : JpegFileFormat(QStringLiteral(".jpg;.jpeg;.jpe"), allJpegCapabilities), properties_(std::move(properties))
+    {
+    }
+
+    void setProperties(const QString& properties) override { *properties_ = properties; }
+    QString properties() const override { return *properties_; }
+
+private:
+    std::shared_ptr<QString> properties_;
+};
+
+} // namespace glimmora
