@@ -1,7 +1,10 @@
 #include "CliCommand.h"
 
+#include "ExifCommand.h"
 #include "FormatsCommand.h"
 #include "ListCommand.h"
+#include "OrientCommand.h"
+#include "SegmentsCommand.h"
 
 namespace glimmora::cli {
 namespace {
@@ -24,7 +27,8 @@ QString overview()
 
 const QList<CliCommand>& cliCommands()
 {
-    static const QList<CliCommand> commands = {listCommand(), formatsCommand()};
+    static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
+                                              orientCommand()};
     return commands;
 }
 
