@@ -20,38 +20,38 @@ OpenFile openForReading(const QString& path)
     return OpenFile(std::fopen(QFile::encodeName(path).constData(), "rb"));
 }
 
-// Reads the header of the file into the decompressor, keeping the segments with the marker
-// when one is given.
-bool readHeader(LibjpegDecompressor& decompressor, std::FILE* file, std::optional<quint8> keptMarker)
-{
-    return decompressor.isReady() && decompressor.run([file, keptMarker](jpeg_decompress_struct& decoder) {
-        jpeg_stdio_src(&decoder, file);
-        if (keptMarker)
-            jpeg_save_markers(&decoder, *keptMarker, 0xFFFF);
-        jpeg_read_header(&decoder, TRUE);
-    });
-}
-
 } // namespace
 
-std::optional<JpegHeaderFacts> readJpegHeaderFacts(const QString& path)
+std::optional<JpegHeaderRead> readJpegHeader(const QString& path, const QList<quint8>& keptMarkers)
 {
     const OpenFile file = openForReading(path);
     LibjpegDecompressor decompressor;
-    if (!file || !readHeader(decompressor, file.get(), std::nullopt))
+    if (!file || !decompressor.isReady())
+        return std::nullopt;
+    const bool read = decompressor.run([&file, &keptMarkers](jpeg_decompress_struct& decoder) {
+        jpeg_stdio_src(&decoder, file.get());
+        for (const quint8 marker : keptMarkers)
+            jpeg_save_markers(&decoder, marker, 0xFFFF);
+        jpeg_read_header(&decoder, TRUE);
+    });
+    if (!read)
         return std::nullopt;
     const jpeg_decompress_struct& decoder = decompressor.decoder();
-    return JpegHeaderFacts{int(decoder.image_width), int(decoder.image_height),
-                           decoder.max_h_samp_factor * DCTSIZE, decoder.max_v_samp_factor * DCTSIZE};
+    return JpegHeaderRead{JpegHeaderFacts{int(decoder.image_width), int(decoder.image_height),
+                                          decoder.max_h_samp_factor * DCTSIZE, decoder.max_v_samp_factor * DCTSIZE},
+                          savedMarkers(decoder)};
+}
+
+std::optional<JpegHeaderFacts> readJpegHeaderFacts(const QString& path)
+{
+    const std::optional<JpegHeaderRead> header = readJpegHeader(path);
+    return header ? std::optional(header->facts) : std::nullopt;
 }
 
 std::optional<QList<SavedMarker>> readSavedMarkers(const QString& path, quint8 marker)
 {
-    const OpenFile file = openForReading(path);
-    LibjpegDecompressor decompressor;
-    if (!file || !readHeader(decompressor, file.get(), marker))
-        return std::nullopt;
-    return savedMarkers(decompressor.decoder());
+    const std::optional<JpegHeaderRead> header = readJpegHeader(path, {marker});
+    return header ? std::optional(header->markers) : std::nullopt;
 }
 
 QList<SavedMarker> savedMarkers(const jpeg_decompress_struct& decoder)

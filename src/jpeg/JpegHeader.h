@@ -21,6 +21,16 @@ struct JpegHeaderFacts {
     int mcuHeight = 0;
 };
 
+// The header facts with the segments kept of the markers asked for.
+struct JpegHeaderRead {
+    JpegHeaderFacts facts;
+    QList<SavedMarker> markers;
+};
+
+// One pass of libjpeg over a file's header, keeping the segments of the given markers; nothing
+// when libjpeg cannot read the header.
+std::optional<JpegHeaderRead> readJpegHeader(const QString& path, const QList<quint8>& keptMarkers = {});
+
 // The header facts as libjpeg reads them; nothing when libjpeg cannot read the header.
 std::optional<JpegHeaderFacts> readJpegHeaderFacts(const QString& path);
 

@@ -4,19 +4,16 @@
 #include "ExifText.h"
 #include "JpegHeader.h"
 #include "JpegMarkers.h"
-#include "LibjpegDecompressor.h"
 #include "PictureDate.h"
 #include "PictureEntries.h"
 #include "Rational.h"
 #include "SegmentReader.h"
 #include "TiffReader.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace glimmora {
 namespace {
@@ -95,35 +92,14 @@ void takeEntry(const TiffReader& reader, const ExifEntry& entry, qint64 position
     }
 }
 
-struct HeaderAndMarkers {
-    JpegHeaderFacts facts;
-    QList<SavedMarker> markers;
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// One pass of libjpeg over the header gives the picture size and every APP and COM segment.
-std::optional<HeaderAndMarkers> readHeaderAndMarkers(const QString& path)
+// Every APP and COM segment: the summary reads the picture data from them.
+QList<quint8> pictureDataMarkers()
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    LibjpegDecompressor decompressor;
-    if (!file || !decompressor.isReady())
-        return std::nullopt;
-    const bool read = decompressor.run([&file](jpeg_decompress_struct& decoder) {
-        jpeg_stdio_src(&decoder, file.get());
-        for (int marker = marker::application0; marker <= marker::application15; ++marker)
-            jpeg_save_markers(&decoder, marker, 0xFFFF);
-        jpeg_save_markers(&decoder, marker::comment, 0xFFFF);
-        jpeg_read_header(&decoder, TRUE);
-    });
-    if (!read)
-        return std::nullopt;
-    const jpeg_decompress_struct& decoder = decompressor.decoder();
-    return HeaderAndMarkers{JpegHeaderFacts{int(decoder.image_width), int(decoder.image_height),
-                                            decoder.max_h_samp_factor * DCTSIZE, decoder.max_v_samp_factor * DCTSIZE},
-                            savedMarkers(decoder)};
+    QList<quint8> markers;
+    for (int marker = marker::application0; marker <= marker::application15; ++marker)
+        markers.append(quint8(marker));
+    markers.append(marker::comment);
+    return markers;
 }
 
 } // namespace
@@ -131,7 +107,7 @@ std::optional<HeaderAndMarkers> readHeaderAndMarkers(const QString& path)
 plugin::PictureSummary readPictureSummary(const QString& path)
 {
     plugin::PictureSummary summary;
-    const std::optional<HeaderAndMarkers> header = readHeaderAndMarkers(path);
+    const std::optional<JpegHeaderRead> header = readJpegHeader(path, pictureDataMarkers());
     if (!header)
         return summary;
     summary.width = header->facts.width;
