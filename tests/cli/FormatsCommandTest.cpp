@@ -1,4 +1,4 @@
-#include "cli/CliCommand.h"
+#include "CliRun.h"
 
 #include "support/TempFolder.h"
 
@@ -11,14 +11,11 @@
 namespace glimmora::cli {
 namespace {
 
-QString run(const QStringList& arguments, int expectedStatus = 0)
+QString run(const QStringList& arguments)
 {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    CliStreams streams{outStream, errStream};
-    EXPECT_EQ(runCli(arguments, streams), expectedStatus) << err.toStdString();
-    outStream.flush();
-    return out;
+    const CliRun result = runWith(arguments);
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    return result.out;
 }
 
 // The tests run from the build's program folder, so the shipped plug-ins load as they do for

@@ -1,4 +1,4 @@
-#include "cli/CliCommand.h"
+#include "CliRun.h"
 
 #include "support/TempFolder.h"
 
@@ -13,22 +13,6 @@ namespace {
 
 using test::TempFolder;
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runWith(const QStringList& arguments)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    CliStreams streams{outStream, errStream};
-    const int status = runCli(arguments, streams);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 TEST(Cli, EveryCommandAnswersHelp)
 {

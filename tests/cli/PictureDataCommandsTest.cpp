@@ -1,4 +1,4 @@
-#include "cli/CliCommand.h"
+#include "CliRun.h"
 
 #include "jpeg/ExifReader.h"
 
@@ -17,20 +17,6 @@
 namespace glimmora::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-};
-
-CliRun runWith(const QStringList& arguments)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    CliStreams streams{outStream, errStream};
-    const int status = runCli(arguments, streams);
-    outStream.flush();
-    return {status, out};
-}
 
 int entriesInTree(const QList<ExifEntry>& entries)
 {
