@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <span>
 
 namespace glimmora {
@@ -37,9 +39,10 @@ const TagDescription* describeTag(DirectoryKind kind, quint16 tag);
 QString nameIndentation(DirectoryKind kind);
 
 // The English text of an inline value, by the enumerations and the few value patterns of the
-// tag (Canon image numbers, Nikon ISO settings ...); empty when there is none, and the number is
-// then shown.
-QString enumerationText(DirectoryKind kind, quint16 tag, qint64 value);
+// tag (Canon image numbers, Nikon ISO settings ...). Nothing when there is none, and the number
+// is then shown; an empty text when the value is not to be shown at all (a lens that did not
+// tell its focal length).
+std::optional<QString> enumerationText(DirectoryKind kind, quint16 tag, qint64 value);
 
 // The translation of an English name or value text when translations are loaded and hold one;
 // otherwise the text itself.
