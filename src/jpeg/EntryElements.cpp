@@ -34,7 +34,7 @@ bool isSigned(quint16 type)
 QList<EntryElement> entryElements(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
 {
     const QByteArray bytes = entryBytes(reader, entry, maximumCount);
-    const bool littleEndian = entry.dataAtOffset() && reader.littleEndian();
+    const bool littleEndian = entry.dataAtOffset() && dataReader(reader, entry).littleEndian();
     const bool fraction = entry.type == tiff::Rational || entry.type == tiff::SignedRational;
     const qint64 size = fraction ? 4 : tiff::unitSize(entry.type);
     const auto number = [&](qint64 position) {

@@ -46,6 +46,11 @@ std::optional<DirectoryKind> pointedDirectoryKind(quint16 tag)
     }
 }
 
+TiffReader dataReader(const TiffReader& reader, const ExifEntry& entry)
+{
+    return entry.dataLittleEndian ? reader.withByteOrder(*entry.dataLittleEndian) : reader;
+}
+
 ExifEntry readEntry(const TiffReader& reader, qint64 position, DirectoryKind kind)
 {
     ExifEntry entry;

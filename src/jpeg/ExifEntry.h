@@ -77,6 +77,9 @@ struct ExifEntry {
     quint32 value = 0;
     DirectoryKind kind = DirectoryKind::None;
     QList<ExifEntry> children;
+    // The byte order of the data at the offset when it is not the file's: maker notes with an
+    // order of their own.
+    std::optional<bool> dataLittleEndian;
 
     qint64 dataSize() const { return qint64(count) * tiff::unitSize(type); }
     bool dataAtOffset() const { return dataSize() > 4; }
@@ -85,6 +88,9 @@ struct ExifEntry {
 // The kind of directory an entry with the tag points to: EXIF (also SubIFDs, 0xC36E, 0xC36F),
 // GPS, Interoperability; nothing for tags that hold no directory offset.
 std::optional<DirectoryKind> pointedDirectoryKind(quint16 tag);
+
+// The reader for the entry's data: in the entry's own byte order when it has one.
+TiffReader dataReader(const TiffReader& reader, const ExifEntry& entry);
 
 // Reads the 12-byte entry at a TIFF offset. A value that fits into four bytes is decoded: bytes
 // folded most significant first whatever the byte order, one SHORT sign-extended, two SHORTs as

@@ -1,6 +1,8 @@
 #include "ExifReader.h"
 
 #include "DirectoryWalk.h"
+#include "EntryElements.h"
+#include "MakerNotes.h"
 #include "SegmentReader.h"
 #include "TiffReader.h"
 
@@ -11,7 +13,12 @@ namespace {
 
 bool isWindowsTextTag(quint16 tag) { return tag >= 0x9C9B && tag <= 0x9C9F; }
 
-// Builds the entry tree. The maker note (0x927C) stays an entry without children here.
+constexpr quint16 makeTag = 0x010F;
+constexpr quint16 makerNoteTag = 0x927C;
+// Longer than any maker's name that selects a maker note.
+constexpr quint32 longestMakeRead = 64;
+
+// Builds the entry tree. A maker note (0x927C) of a known maker holds its entries as children.
 class EntryTreeReader {
 public:
     explicit EntryTreeReader(const TiffReader& reader) : walk_(reader) {}
@@ -31,15 +38,32 @@ private:
             // Zeros after the last entry; in a GPS directory tag 0 is the version.
             if (entry.tag == 0 && kind != DirectoryKind::Gps)
                 return;
+            if (entry.tag == makeTag && !make_)
+                make_ = entryText(walk_.reader(), entry, longestMakeRead);
             if (const std::optional<DirectoryKind> pointed = pointedDirectoryKind(entry.tag))
                 read(entry.value, *pointed, entry.children);
             else if (isWindowsTextTag(entry.tag))
                 entry.kind = DirectoryKind::WindowsText;
+            else if (entry.tag == makerNoteTag)
+                readMakerNoteOnce(entry);
             target.append(std::move(entry));
         }
     }
 
+    // Cameras write one maker note; reading only the first keeps hostile files that repeat the
+    // entry from multiplying the work.
+    void readMakerNoteOnce(ExifEntry& note)
+    {
+        if (makerNoteRead_ || !make_)
+            return;
+        makerNoteRead_ = true;
+        readMakerNote(walk_.reader(), *make_, note, note.children);
+    }
+
     DirectoryWalk walk_;
+    // The text of the first Make entry, which decides how a maker note is read.
+    std::optional<QByteArray> make_;
+    bool makerNoteRead_ = false;
 };
 
 void readTree(ExifData& data)

@@ -15,8 +15,9 @@ std::optional<double> Rational::value() const
     return double(numerator) / double(denominator);
 }
 
-std::optional<Rational> readRational(const TiffReader& reader, const ExifEntry& entry)
+std::optional<Rational> readRational(const TiffReader& fileReader, const ExifEntry& entry)
 {
+    const TiffReader reader = dataReader(fileReader, entry);
     if (entry.type != tiff::Rational && entry.type != tiff::SignedRational)
         return std::nullopt;
     if (entry.count == 0 || !reader.contains(entry.value, 8))

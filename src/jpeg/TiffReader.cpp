@@ -8,6 +8,13 @@ TiffReader::TiffReader(QByteArrayView block, qint64 tiffStart)
     littleEndian_ = byteAt(0) == 'I' && byteAt(1) == 'I';
 }
 
+TiffReader TiffReader::withByteOrder(bool littleEndian) const
+{
+    TiffReader reader = *this;
+    reader.littleEndian_ = littleEndian;
+    return reader;
+}
+
 bool TiffReader::contains(qint64 offset, qint64 size) const
 {
     return size >= 0 && offset >= -tiffStart_ && tiffStart_ + offset <= block_.size() - size;

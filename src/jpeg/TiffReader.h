@@ -17,6 +17,9 @@ public:
     // The byte order comes from the TIFF header: "II" is little-endian, anything else big-endian.
     TiffReader(QByteArrayView block, qint64 tiffStart);
 
+    // The same data read in another byte order: maker notes may have their own.
+    TiffReader withByteOrder(bool littleEndian) const;
+
     bool littleEndian() const { return littleEndian_; }
 
     quint8 byteAt(qint64 offset) const;
