@@ -23,7 +23,8 @@ done
 # Counters (such as bytesReadPerFile) are printed after the ratios.
 python3 - "$results" <<'PY'
 import json, pathlib, sys
-pairs = {"ReadFolder": "FindSort", "SummaryAndDate": "Exiv2Print", "WriteOrientation": "Exiv2Orientation"}
+pairs = {"ReadFolder": "FindSort", "SummaryAndDate": "Exiv2Print", "WriteOrientation": "Exiv2Orientation",
+         "InfoRows": "Exiv2Print"}
 for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
     medians, counters = {}, {}
     for b in json.loads(path.read_text())["benchmarks"]:

@@ -2,6 +2,7 @@
 
 #include "ExifCommand.h"
 #include "FormatsCommand.h"
+#include "InfoCommand.h"
 #include "ListCommand.h"
 #include "OrientCommand.h"
 #include "SegmentsCommand.h"
@@ -28,7 +29,7 @@ QString overview()
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              orientCommand()};
+                                              infoCommand(), orientCommand()};
     return commands;
 }
 

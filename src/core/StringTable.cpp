@@ -406,6 +406,7 @@ constexpr Entry entries[] = {
     {33506, u"Pictures from Drag&Drop"},
     {33507, u"A favorite with the name \"%s\"\nalready exists. Choose another name."},
     {33510, u"Are you sure to remove additional picture information like\nEXIF information or color profiles?"},
+    {33511, u"Comment"},
     {33515, u"Make picture copy"},
     {33516, u"Copy"},
     {33517, u"Creates copies of the selected pictures in the same folder with the new name in the form of \"Copy of\"."},

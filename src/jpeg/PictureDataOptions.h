@@ -1,0 +1,18 @@
+#pragma once
+
+namespace glimmora {
+
+class SettingsStore;
+
+// What the picture-data list shows besides the named entries.
+struct PictureDataOptions {
+    bool showUnknown = false;     // entries whose tag has no name, as "(unknown [0x...])"
+    bool showTagNumbers = false;  // " [0x...]" after each name
+    bool translate = true;        // names and value texts in the translation's language
+};
+
+// The options as the settings keep them (DisplayUnknownExifMarker, DisplayExifID,
+// DisplayExifTranslation).
+PictureDataOptions pictureDataOptions(SettingsStore& settings);
+
+} // namespace glimmora
