@@ -26,6 +26,8 @@ import json, pathlib, sys
 pairs = {"ReadFolder": "FindSort", "SummaryAndDate": "Exiv2Print", "WriteOrientation": "Exiv2Orientation",
          "InfoRows": "Exiv2Print"}
 for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
+    if not path.read_text().strip():
+        continue  # the filter left nothing of this program
     medians, counters = {}, {}
     for b in json.loads(path.read_text())["benchmarks"]:
         if b.get("aggregate_name") == "median":

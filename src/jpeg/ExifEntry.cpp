@@ -81,6 +81,9 @@ QByteArray entryBytes(const TiffReader& reader, const ExifEntry& entry, quint32 
     QByteArray bytes;
     if (entry.dataAtOffset()) {
         const qint64 size = qint64(std::min(entry.count, maximumCount)) * tiff::unitSize(entry.type);
+        if (const QByteArrayView inBlock = reader.bytesAt(entry.value, size); inBlock.size() == size)
+            return inBlock.toByteArray();
+        // Partly outside the block: those bytes read as 0.
         bytes.reserve(size);
         for (qint64 index = 0; index < size; ++index)
             bytes.append(char(reader.byteAt(qint64(entry.value) + index)));
