@@ -1,9 +1,11 @@
-// Reading the summary and the picture date of 100 camera pictures, and writing their orientation
-// flag, against exiv2 doing the same to the same files in one process. Names pair up as
-// SummaryAndDate/100 with Exiv2Print/100, and WriteOrientation/100 with Exiv2Orientation/100.
-// The pictures are copies of the sample camera files beside the project.
+// Reading the summary and the picture date of 100 camera pictures, building their picture-data
+// list (name and value text of every entry), and writing their orientation flag, against exiv2
+// doing the same to the same files in one process. Names pair up as SummaryAndDate/100 and
+// InfoRows/100 with Exiv2Print/100, and WriteOrientation/100 with Exiv2Orientation/100. The
+// pictures are copies of the sample camera files beside the project.
 
 #include "jpeg/Orientation.h"
+#include "jpeg/PictureDataRows.h"
 #include "jpeg/PictureDate.h"
 #include "jpeg/PictureSummaryReader.h"
 
@@ -87,6 +89,22 @@ void SummaryAndDate(benchmark::State& state)
     state.counters["bytesReadPerFile"] = double(read) / double(state.iterations() * pictures().size());
 }
 
+void InfoRows(benchmark::State& state)
+{
+    if (!havePictures(state))
+        return;
+    const PictureDataOptions options;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        for (const QString& picture : pictures()) {
+            const QList<PictureDataRow> listed = pictureDataRows(picture, options);
+            rows += listed.size();
+            benchmark::DoNotOptimize(listed);
+        }
+    }
+    state.counters["rowsPerFile"] = double(rows) / double(state.iterations() * pictures().size());
+}
+
 void Exiv2Print(benchmark::State& state)
 {
     if (!havePictures(state))
@@ -125,6 +143,7 @@ void Exiv2Orientation(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SummaryAndDate)->Name("SummaryAndDate/100")->Unit(benchmark::kMillisecond);
+BENCHMARK(InfoRows)->Name("InfoRows/100")->Unit(benchmark::kMillisecond);
 BENCHMARK(Exiv2Print)->Name("Exiv2Print/100")->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOrientation)->Name("WriteOrientation/100")->Unit(benchmark::kMillisecond);
 BENCHMARK(Exiv2Orientation)->Name("Exiv2Orientation/100")->Unit(benchmark::kMillisecond);

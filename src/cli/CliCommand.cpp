@@ -26,6 +26,13 @@ QString overview()
 
 } // namespace
 
+FileArguments fileArguments(const QStringList& arguments)
+{
+    FileArguments parsed{arguments.contains(QStringLiteral("--json")), arguments};
+    parsed.files.removeAll(QStringLiteral("--json"));
+    return parsed;
+}
+
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),

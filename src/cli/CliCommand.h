@@ -23,6 +23,13 @@ struct CliCommand {
     std::function<int(const QStringList& arguments, CliStreams& streams)> run;
 };
 
+// The files of a command of the form "COMMAND [--json] FILE...", and whether --json was given.
+struct FileArguments {
+    bool json = false;
+    QStringList files;
+};
+FileArguments fileArguments(const QStringList& arguments);
+
 // Every subcommand, in the order the overview lists them.
 const QList<CliCommand>& cliCommands();
 

@@ -134,9 +134,7 @@ void printFile(const QJsonObject& file, QTextStream& out)
 
 int runExif(const QStringList& arguments, CliStreams& streams)
 {
-    const bool json = arguments.contains(QStringLiteral("--json"));
-    QStringList files = arguments;
-    files.removeAll(QStringLiteral("--json"));
+    const auto [json, files] = fileArguments(arguments);
     if (files.isEmpty()) {
         streams.err << usage;
         return 2;

@@ -75,9 +75,7 @@ void printFile(const QString& path, const QList<PictureDataSection>& sections, Q
 
 int runInfo(const QStringList& arguments, CliStreams& streams)
 {
-    const bool json = arguments.contains(QStringLiteral("--json"));
-    QStringList files = arguments;
-    files.removeAll(QStringLiteral("--json"));
+    const auto [json, files] = fileArguments(arguments);
     if (files.isEmpty()) {
         streams.err << usage;
         return 2;

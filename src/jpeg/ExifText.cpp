@@ -45,7 +45,9 @@ QString shiftJisText(QByteArrayView bytes)
     return decoder.isValid() ? decoder.decode(printableBytes(bytes)) : printableLatin1(bytes);
 }
 
-QString sixteenBitText(QByteArrayView bytes, bool littleEndian)
+} // namespace
+
+QString sixteenBitText(QByteArrayView bytes, bool littleEndian, ControlCharacters controls)
 {
     QString text;
     for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
@@ -56,11 +58,11 @@ QString sixteenBitText(QByteArrayView bytes, bool littleEndian)
             break;
         if (character >= 32)
             text.append(QChar(character));
+        else if (controls == ControlCharacters::AsBlanks)
+            text.append(QChar(u' '));
     }
     return text;
 }
-
-} // namespace
 
 QString modelText(const TiffReader& reader, const ExifEntry& entry)
 {
@@ -86,7 +88,7 @@ QString userCommentText(const TiffReader& reader, const ExifEntry& entry)
     if (code.compare(u"jis", Qt::CaseInsensitive) == 0)
         return trimmedOfControls(shiftJisText(text));
     if (code.compare(u"unicode", Qt::CaseInsensitive) == 0)
-        return trimmedOfControls(sixteenBitText(text, reader.littleEndian()));
+        return trimmedOfControls(sixteenBitText(text, reader.littleEndian(), ControlCharacters::Dropped));
     return trimmedOfControls(printableLatin1(text));
 }
 

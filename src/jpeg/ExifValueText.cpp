@@ -1,5 +1,7 @@
 #include "ExifValueText.h"
 
+#include "ExifText.h"
+
 #include "EntryElements.h"
 #include "ExifWording.h"
 #include "RationalText.h"
@@ -52,26 +54,11 @@ QString byteCharacters(const QByteArray& bytes, bool digitsForSmallNumbers)
     return text;
 }
 
-// Windows writes its title, comment, author, keywords and subject as 16-bit characters.
-QString windowsText(const QByteArray& bytes, bool littleEndian)
-{
-    QString text;
-    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
-        const char16_t first = quint8(bytes[at]);
-        const char16_t second = quint8(bytes[at + 1]);
-        const char16_t character = littleEndian ? char16_t(first | second << 8) : char16_t(first << 8 | second);
-        // The terminating zero.
-        if (character == 0)
-            break;
-        text += character < 32 ? QChar(u' ') : QChar(character);
-    }
-    return text;
-}
-
 QString byteText(const EntryData& data)
 {
     if (isWindowsTextTag(data.entry.tag))
-        return windowsText(data.bytes, data.reader.littleEndian());
+        // Windows writes its title, comment, author, keywords and subject as 16-bit characters.
+        return sixteenBitText(data.bytes, data.reader.littleEndian(), ControlCharacters::AsBlanks);
     return byteCharacters(data.bytes, !data.entry.dataAtOffset());
 }
 
