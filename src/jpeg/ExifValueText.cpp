@@ -56,8 +56,8 @@ QString byteCharacters(const QByteArray& bytes, bool digitsForSmallNumbers)
 
 QString byteText(const EntryData& data)
 {
+    // Windows writes its title, comment, author, keywords and subject as 16-bit characters.
     if (isWindowsTextTag(data.entry.tag))
-        // Windows writes its title, comment, author, keywords and subject as 16-bit characters.
         return sixteenBitText(data.bytes, data.reader.littleEndian(), ControlCharacters::AsBlanks);
     return byteCharacters(data.bytes, !data.entry.dataAtOffset());
 }
