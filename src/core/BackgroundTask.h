@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Outcome.h"
+#include "TaskKind.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace glimmora {
+
+// A long job on a thread of its own. The job never touches windows or the program's lists: it
+// tells what it did through these signals, which reach receivers on the user-interface thread
+// as queued calls carrying copies of their data, in the order they were sent.
+//
+// A task is destroyed only after its thread has ended; destroying a running task cancels it and
+// waits for it. Cancelling is cooperative: the job reads isCancelled() between its pictures.
+class BackgroundTask : public QObject {
+    Q_OBJECT
+
+public:
+    BackgroundTask(TaskKind kind, QString description);
+    ~BackgroundTask() override;
+
+    // A process-wide number that fits into 26 bits, 1 for the first task made.
+    int id() const { return id_; }
+    TaskKind kind() const { return kind_; }
+    // Shown under the title in the task list; the HTML task's is its target folder.
+    const QString& description() const { return description_; }
+
+    void start();
+    // Safe from any thread; the job sees it at its next check.
+    void requestCancel() { cancelled_ = true; }
+    bool isCancelled() const { return cancelled_; }
+    bool hasFinished() const { return finished_; }
+    // Waits for the job to end, without limit when milliseconds is negative. Returns whether
+    // it has ended.
+    bool waitUntilFinished(int milliseconds);
+
+signals:
+    // The job knows its length: the task list adds the task's row.
+    void announced(int id, int total);
+    // One step done; a non-empty description replaces the row's.
+    void stepDone(int id, const QString& description);
+    // The job has ended, or failed with the reason given.
+    void ended(int id, const QString& failure);
+    // A picture was made or changed (flags of PictureChange).
+    void pictureWritten(const QString& path, quint32 flags);
+    // final is false while a picture only stands under a temporary name.
+    void pictureRenamed(const QString& oldPath, const QString& newPath, bool final);
+    // A run of renamings ended.
+    void renamingRunEnded();
+
+protected:
+    // The job. It returns early with success when it sees isCancelled(); a failure (returned or
+    // thrown) is shown in the task's row.
+    virtual Outcome run() = 0;
+
+    void announce(int total) { emit announced(id_, total); }
+    void advance(const QString& newDescription = {}) { emit stepDone(id_, newDescription); }
+
+private:
+    void runOnThread();
+    Outcome runCatchingExceptions();
+
+    const int id_;
+    const TaskKind kind_;
+    const QString description_;
+    std::atomic_bool cancelled_ = false;
+    std::atomic_bool finished_ = false;
+    std::mutex finishedMutex_;
+    std::condition_variable finishedSignal_;
+    std::thread thread_;
+};
+
+// The tasks that exist, from their construction to their destruction.
+namespace TaskRegistry {
+
+// Whether a task with this description exists; letter case is ignored as the user's language
+// compares texts. Lets a job refuse a second task for the same target.
+bool isRunning(const QString& description);
+int count();
+
+} // namespace TaskRegistry
+
+} // namespace glimmora
