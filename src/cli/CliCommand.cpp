@@ -6,6 +6,7 @@
 #include "ListCommand.h"
 #include "OrientCommand.h"
 #include "SegmentsCommand.h"
+#include "ViewCommand.h"
 
 namespace glimmora::cli {
 namespace {
@@ -36,7 +37,7 @@ FileArguments fileArguments(const QStringList& arguments)
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), orientCommand()};
+                                              infoCommand(), orientCommand(), viewCommand()};
     return commands;
 }
 

@@ -69,4 +69,23 @@ int JpegFileFormat::writeOrientation(const QString& path, int value) { return gl
 
 int JpegFileFormat::readOrientation(const QString& path) { return glimmora::readOrientation(path); }
 
+std::optional<RgbPixels> JpegFileFormat::decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge)
+{
+    return keepDecoded(decodeJpegFile(path, {box, scale, enlarge, options_}));
+}
+
+std::optional<RgbPixels> JpegFileFormat::decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
+                                                      bool enlarge)
+{
+    return keepDecoded(decodeJpegMemory(bytes, {box, scale, enlarge, options_}));
+}
+
+std::optional<RgbPixels> JpegFileFormat::keepDecoded(std::optional<DecodedJpeg> decoded)
+{
+    geometry_ = decoded ? decoded->geometry : PictureGeometry{0, 0, 0, 0, 0, 0};
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->pixels);
+}
+
 } // namespace glimmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuiltInFormat.h"
+#include "JpegDecoder.h"
 
 #include <QString>
 
@@ -38,6 +39,13 @@ public:
     bool writeComment(const QString& path, const QString& comment) override;
     int writeOrientation(const QString& path, int value) override;
     int readOrientation(const QString& path) override;
+    std::optional<RgbPixels> decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge) override;
+    std::optional<RgbPixels> decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
+                                          bool enlarge) override;
+
+private:
+    // Records the sizes of a decode (all 0 after a failure) and hands its pixels on.
+    std::optional<RgbPixels> keepDecoded(std::optional<DecodedJpeg> decoded);
 };
 
 // The JPEG format keeps its default qualities for the whole run: every object made for a job

@@ -97,6 +97,8 @@ struct DecodeOptions {
     bool fastDecode = false;
     bool panoramaMode = false;   // fill the box with a panorama instead of fitting it in
     bool colourManaged = false;  // apply an embedded colour profile
+    int orientation = 1;         // the EXIF flag (1 to 8) the picture is turned by after the decode;
+                                 // 5 to 8 swap its sides, so it must fit the box turned
 };
 
 // In panorama mode, a picture more than twice as wide as high (or high as wide) is a panorama.
