@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "imaging/BuiltInFormats.h"
+#include "imaging/DeviceTransforms.h"
 #include "core/NumberText.h"
 
 #include <QDir>
@@ -34,11 +35,12 @@ void Startup::readSettings(const QList<CommandLineArgument>& arguments, const QD
 {
     if (const CommandLineArgument* file = valueOfFirst(arguments, QStringLiteral("x"))) {
         settings_.readFrom(absolutePath(file->text), today);
-        return;
+    } else {
+        if (const CommandLineArgument* folder = valueOfFirst(arguments, QStringLiteral("b")))
+            settings_.setPersonalFolder(absolutePath(folder->text));
+        settings_.read(today);
     }
-    if (const CommandLineArgument* folder = valueOfFirst(arguments, QStringLiteral("b")))
-        settings_.setPersonalFolder(absolutePath(folder->text));
-    settings_.read(today);
+    rebuildDeviceTransforms(settings_);
 }
 
 QList<PluginProblem> Startup::loadFormats(FormatRegistry& registry, PluginLoader& plugins, const QString& pluginFolder)

@@ -3,7 +3,6 @@
 #include "app/ProgramSession.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
-#include "imaging/DeviceTransforms.h"
 #include "imaging/OutputPicture.h"
 #include "imaging/PixelImageConversion.h"
 
@@ -109,7 +108,6 @@ int runView(const QStringList& arguments, CliStreams& streams)
         return 2;
     }
     ProgramSession session(QCoreApplication::applicationFilePath(), {});
-    rebuildDeviceTransforms(session.settings);
     const std::unique_ptr<ViewPicture> picture = makePicture(*request, session.settings);
     if (!picture->load(request->file, session.formats) || picture->size().isEmpty()) {
         streams.err << formatMessage(text(32885), {request->file}) << u'\n';

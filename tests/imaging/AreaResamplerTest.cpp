@@ -1,6 +1,6 @@
 #include "imaging/AreaResampler.h"
 
-#include "PixelTestImages.h"
+#include "PixelPictures.h"
 
 #include <QSize>
 
@@ -33,7 +33,7 @@ TEST(AreaResamplerTest, SpansWeighTheOverlapOfSourceAndDestination)
 TEST(AreaResamplerTest, AveragesAreTruncated)
 {
     const Rgb values[] = {{0, 0, 0}, {90, 90, 90}, {180, 180, 180}};
-    const PixelImage picture = test::packedPicture(3, 3, [&](int x, int) { return values[x]; });
+    const PixelImage picture = test::pictureOf(3, 3, RowLayout::Packed, [&](int x, int) { return values[x]; });
     const std::optional<PixelImage> shrunk = resampleArea(picture, {2, 3});
     ASSERT_TRUE(shrunk);
     ASSERT_EQ(QSize(shrunk->width, shrunk->height), QSize(2, 2));
@@ -41,7 +41,7 @@ TEST(AreaResamplerTest, AveragesAreTruncated)
               (std::vector<Rgb>{{30, 30, 30}, {150, 150, 150}, {30, 30, 30}, {150, 150, 150}}));
 
     // Enlarging 2 to 3: the middle pixel straddles both source pixels, (0 + 101) / 2 = 50.
-    const PixelImage pair = test::packedPicture(2, 2, [](int x, int) { return Rgb{x * 101, 7, 255}; });
+    const PixelImage pair = test::pictureOf(2, 2, RowLayout::Packed, [](int x, int) { return Rgb{x * 101, 7, 255}; });
     const std::optional<PixelImage> enlarged = resampleArea(pair, {3, 2});
     ASSERT_TRUE(enlarged);
     const std::vector<Rgb> row = {{0, 7, 255}, {50, 7, 255}, {101, 7, 255}};

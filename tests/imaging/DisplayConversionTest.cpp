@@ -1,6 +1,6 @@
 #include "imaging/DisplayConversion.h"
 
-#include "PixelTestImages.h"
+#include "PixelPictures.h"
 
 #include <QSize>
 
@@ -32,7 +32,7 @@ TEST(DisplayConversionTest, SameSizeConversionStoresBottomRowFirstInBlueGreenRed
 
 TEST(DisplayConversionTest, ShrinkingTakesTheNearestSourcePixels)
 {
-    const PixelImage packed = test::packedPicture(7, 5, [](int x, int y) { return Rgb{x, y, 100}; });
+    const PixelImage packed = test::pictureOf(7, 5, RowLayout::Packed, [](int x, int y) { return Rgb{x, y, 100}; });
     const std::optional<PixelImage> display = shrinkToDisplay(packed, {2, 5}, {});
     ASSERT_TRUE(display);
     ASSERT_EQ(QSize(display->width, display->height), QSize(2, 2));
@@ -46,7 +46,7 @@ TEST(DisplayConversionTest, ShrinkingTakesTheNearestSourcePixels)
 
 TEST(DisplayConversionTest, GammaChangesOnlyTheChannelsNotAtOneHundred)
 {
-    const PixelImage packed = test::packedPicture(16, 16, [](int x, int y) {
+    const PixelImage packed = test::pictureOf(16, 16, RowLayout::Packed, [](int x, int y) {
         const int value = y * 16 + x;
         return Rgb{value, value, 255 - value};
     });
@@ -57,7 +57,7 @@ TEST(DisplayConversionTest, GammaChangesOnlyTheChannelsNotAtOneHundred)
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const int value = y * 16 + x;
-            ASSERT_EQ(test::pixelOf(*display, x, y), (Rgb{value, green[value], 255 - value})) << value;
+            ASSERT_EQ(test::colourAt(*display, x, y), (Rgb{value, green[value], 255 - value})) << value;
         }
     }
     EXPECT_NE(green[128], 128);

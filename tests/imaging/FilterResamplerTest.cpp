@@ -1,7 +1,7 @@
 #include "imaging/FilterResampler.h"
 #include "imaging/ResamplingKernels.h"
 
-#include "PixelTestImages.h"
+#include "PixelPictures.h"
 
 #include <QSize>
 
@@ -65,7 +65,8 @@ TEST(FilterResamplerTest, FlatPicturesStayFlat)
 
 TEST(FilterResamplerTest, BilinearDoublingMakesARamp)
 {
-    const PixelImage pair = test::packedPicture(2, 1, [](int x, int) { return Rgb{x * 200, 200 - x * 200, 10}; });
+    const PixelImage pair =
+        test::pictureOf(2, 1, RowLayout::Packed, [](int x, int) { return Rgb{x * 200, 200 - x * 200, 10}; });
     const std::optional<PixelImage> doubled = resampleFilter(InterpolatorKind::Bilinear, pair, {2, 1});
     ASSERT_TRUE(doubled);
     ASSERT_EQ(QSize(doubled->width, doubled->height), QSize(4, 2));
@@ -78,7 +79,7 @@ TEST(FilterResamplerTest, BilinearDoublingMakesARamp)
 // A picture that is its own mirror image enlarges into one.
 TEST(FilterResamplerTest, MirroredPicturesEnlargeMirrored)
 {
-    const PixelImage picture = test::packedPicture(6, 6, [](int x, int y) {
+    const PixelImage picture = test::pictureOf(6, 6, RowLayout::Packed, [](int x, int y) {
         const int across = std::min(x, 5 - x);
         const int down = std::min(y, 5 - y);
         return Rgb{across * 100, down * 100, (across + down) * 40};
@@ -88,10 +89,10 @@ TEST(FilterResamplerTest, MirroredPicturesEnlargeMirrored)
         ASSERT_TRUE(enlarged);
         for (int y = 0; y < enlarged->height; ++y) {
             for (int x = 0; x < enlarged->width; ++x) {
-                const Rgb pixel = test::pixelOf(*enlarged, x, y);
-                const Rgb mirrored = test::pixelOf(*enlarged, enlarged->width - 1 - x, enlarged->height - 1 - y);
-                for (int channel = 0; channel < 3; ++channel)
-                    EXPECT_NEAR(pixel[size_t(channel)], mirrored[size_t(channel)], 1) << int(kind) << " at " << x << "," << y;
+                const Rgb pixel = test::colourAt(*enlarged, x, y);
+                const Rgb mirrored = test::colourAt(*enlarged, enlarged->width - 1 - x, enlarged->height - 1 - y);
+                for (const int Rgb::*channel : {&Rgb::red, &Rgb::green, &Rgb::blue})
+                    EXPECT_NEAR(pixel.*channel, mirrored.*channel, 1) << int(kind) << " at " << x << "," << y;
             }
         }
     }
@@ -100,7 +101,8 @@ TEST(FilterResamplerTest, MirroredPicturesEnlargeMirrored)
 // Lanczos overshoots at a hard edge; the bytes stop at 0 and 255.
 TEST(FilterResamplerTest, LanczosResultsAreClamped)
 {
-    const PixelImage edge = test::packedPicture(8, 1, [](int x, int) { return x < 4 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}; });
+    const PixelImage edge =
+        test::pictureOf(8, 1, RowLayout::Packed, [](int x, int) { return x < 4 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}; });
     const FilterContributions table = filterContributions(filterKernel(InterpolatorKind::Lanczos), 8, 16);
     const std::optional<PixelImage> enlarged = resampleFilter(InterpolatorKind::Lanczos, edge, {2, 1});
     ASSERT_TRUE(enlarged);
@@ -110,11 +112,11 @@ TEST(FilterResamplerTest, LanczosResultsAreClamped)
         const FilterContributions::Run run = table.runs[size_t(x)];
         double sum = 0.0;
         for (int index = 0; index < run.count; ++index)
-            sum += table.weightsOf(x)[index] * test::pixelOf(edge, run.first + index, 0)[0];
+            sum += table.weightsOf(x)[index] * test::colourAt(edge, run.first + index, 0).red;
         below = below || sum < -0.5;
         above = above || sum >= 255.5;
         const int expected = std::clamp(int(sum + 0.5), 0, 255);
-        EXPECT_EQ(test::pixelOf(*enlarged, x, 0)[0], expected) << x;
+        EXPECT_EQ(test::colourAt(*enlarged, x, 0).red, expected) << x;
     }
     EXPECT_TRUE(below);
     EXPECT_TRUE(above);

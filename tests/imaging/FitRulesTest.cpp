@@ -3,7 +3,7 @@
 #include "imaging/FilterResampler.h"
 #include "imaging/FitRules.h"
 
-#include "PixelTestImages.h"
+#include "PixelPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -98,12 +98,13 @@ TEST(FitRulesTest, PrintPicturesFitOrFillThePage)
 
 TEST(FitRulesTest, PlainFitSamplesTheNearestPixels)
 {
-    const PixelImage picture = test::packedPicture(512, 256, [](int x, int y) { return Rgb{x % 256, y, x / 256}; });
+    const PixelImage picture =
+        test::pictureOf(512, 256, RowLayout::Packed, [](int x, int y) { return Rgb{x % 256, y, x / 256}; });
     const PixelImage fitted = plainFit(picture, QSize(256, 0));
     ASSERT_EQ(QSize(fitted.width, fitted.height), QSize(256, 128));
     EXPECT_EQ(fitted.layout, RowLayout::Packed);
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{255, 127}, std::pair{130, 7}, std::pair{3, 100}})
-        EXPECT_EQ(test::pixelOf(fitted, x, y), test::pixelOf(picture, 2 * x, 2 * y)) << x << "," << y;
+        EXPECT_EQ(test::colourAt(fitted, x, y), test::colourAt(picture, 2 * x, 2 * y)) << x << "," << y;
 
     const PixelImage line = test::noisePicture(1000, 2);
     const PixelImage thinLine = plainFit(line, QSize(10, 10));

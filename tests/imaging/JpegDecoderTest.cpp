@@ -5,9 +5,6 @@
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -322,13 +319,11 @@ INSTANTIATE_TEST_SUITE_P(JpegDecoder, CmykJpeg, testing::Bool(),
                              return info.param ? std::string("AdobeInverted") : std::string("Plain");
                          });
 
-QString testDataFolder() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data/")); }
-
 // Written by another program with Adobe's inverted inks: shown in its colours, not as a negative.
 TEST(JpegDecoder, CmykFromAnotherProgramShowsItsColours)
 {
     const std::optional<DecodedJpeg> decoded =
-        decodeJpegFile(testDataFolder() + QStringLiteral("cmyk-stripes.jpg"), {});
+        decodeJpegFile(QStringLiteral(GLIMMORA_TEST_DATA_DIR "/cmyk-stripes.jpg"), {});
 
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->geometry.blockWidth, 8);

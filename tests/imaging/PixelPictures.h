@@ -2,8 +2,11 @@
 
 #include "imaging/PixelRows.h"
 
+#include <QRandomGenerator>
+
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace glimmora::test {
 
@@ -52,6 +55,7 @@ inline PixelImage pictureOf(int width, int height, RowLayout layout,
     return picture;
 }
 
+// The colour of pixel (x, y), y from the top, in either layout.
 inline Rgb colourAt(const PixelImage& picture, int x, int y)
 {
     const auto* pixel = reinterpret_cast<const uchar*>(picture.bytes.constData())
@@ -59,6 +63,40 @@ inline Rgb colourAt(const PixelImage& picture, int x, int y)
     if (picture.layout == RowLayout::Packed)
         return {pixel[0], pixel[1], pixel[2]};
     return {pixel[2], pixel[1], pixel[0]};
+}
+
+// A Packed picture of one colour.
+inline PixelImage flatPicture(int width, int height, Rgb colour)
+{
+    return pictureOf(width, height, RowLayout::Packed, [colour](int, int) { return colour; });
+}
+
+// A Packed picture of noise that is the same in every run.
+inline PixelImage noisePicture(int width, int height)
+{
+    QRandomGenerator random(width * 1000 + height);
+    return pictureOf(width, height, RowLayout::Packed, [&random](int, int) {
+        return Rgb{random.bounded(256), random.bounded(256), random.bounded(256)};
+    });
+}
+
+// The same picture in the other layout, with padding bytes 0.
+inline PixelImage inOtherLayout(const PixelImage& picture)
+{
+    const RowLayout other = picture.layout == RowLayout::Packed ? RowLayout::Padded : RowLayout::Packed;
+    return pictureOf(picture.width, picture.height, other,
+                     [&picture](int x, int y) { return colourAt(picture, x, y); });
+}
+
+// Every pixel of a picture, row by row from the top, whatever its layout.
+inline std::vector<Rgb> pixelsOf(const PixelImage& picture)
+{
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            pixels.push_back(colourAt(picture, x, y));
+    }
+    return pixels;
 }
 
 // The bytes after the pixels of every row, one row after the other.

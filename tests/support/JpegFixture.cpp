@@ -23,19 +23,6 @@ QImage patternPicture(int width, int height, bool colour)
     return picture;
 }
 
-QByteArray encodedJpeg(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(picture))
-        throw std::runtime_error("cannot encode the fixture JPEG: "
-                                 + writer.errorString().toStdString());
-    return bytes;
-}
-
 bool isAppOrComment(quint8 marker) { return (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE; }
 
 // The encoder's output without its APP and COM segments; everything from SOS on stays as it is.
@@ -62,7 +49,7 @@ QByteArray withoutAppAndComment(const QByteArray& jpeg)
 
 QByteArray plainJpeg(int width, int height, bool colour)
 {
-    return withoutAppAndComment(encodedJpeg(patternPicture(width, height, colour)));
+    return withoutAppAndComment(encodeJpeg(patternPicture(width, height, colour), 90));
 }
 
 QByteArray segment(quint8 marker, const QByteArray& payload)
@@ -89,6 +76,30 @@ QByteArray jpegWithSegments(const QList<QByteArray>& segments, int width, int he
 QByteArray exifSegment(const QByteArray& tiff)
 {
     return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
+}
+
+QByteArray encodeJpeg(const QImage& picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        throw std::runtime_error("cannot encode the test picture: " + writer.errorString().toStdString());
+    return bytes;
+}
+
+QByteArray withSegmentAfterStart(const QByteArray& jpeg, const QByteArray& segment)
+{
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray withOrientation(const QByteArray& jpeg, int orientation)
+{
+    TiffBuilder tiff;
+    tiff.addShort(0, 0x0112, quint16(orientation));
+    return withSegmentAfterStart(jpeg, exifSegment(tiff.build()));
 }
 
 // --- TiffBuilder ---

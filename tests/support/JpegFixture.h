@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+class QImage;
+
 #include <optional>
 
 namespace glimmora::test {
@@ -18,6 +20,13 @@ QByteArray jpegWithSegments(const QList<QByteArray>& segments, int width = 16, i
 
 // An APP1 segment holding "Exif" 0 0 and the TIFF data.
 QByteArray exifSegment(const QByteArray& tiff);
+
+// A picture written as a JPEG file's bytes by Qt's writer.
+QByteArray encodeJpeg(const QImage& picture, int quality = 95);
+// The JPEG with the segment placed right after its SOI marker.
+QByteArray withSegmentAfterStart(const QByteArray& jpeg, const QByteArray& segment);
+// The JPEG with an EXIF block that holds only the orientation flag.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation);
 
 // Builds TIFF data as found in an EXIF block: the byte order mark ("II" or "MM"), 42, IFD0 at
 // offset 8, then the directories in the order they were added, then the values that do not fit
