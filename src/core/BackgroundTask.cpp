@@ -3,7 +3,6 @@
 #include <QCollator>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <vector>
 
@@ -58,50 +57,27 @@ BackgroundTask::BackgroundTask(TaskKind kind, QString description)
 
 BackgroundTask::~BackgroundTask()
 {
-    requestCancel();
-    if (thread_.joinable())
-        thread_.join();
+    stopAndWait();
     leave(this);
 }
 
-void BackgroundTask::start()
+void BackgroundTask::work()
 {
-    if (thread_.joinable())
-        return;
-    cancelled_ = false;
-    thread_ = std::thread([this] { runOnThread(); });
-}
-
-bool BackgroundTask::waitUntilFinished(int milliseconds)
-{
-    std::unique_lock lock(finishedMutex_);
-    if (milliseconds < 0)
-        finishedSignal_.wait(lock, [this] { return finished_.load(); });
-    else
-        finishedSignal_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return finished_.load(); });
-    return finished_;
-}
-
-void BackgroundTask::runOnThread()
-{
-    const Outcome outcome = cancelled_ ? Outcome::success() : runCatchingExceptions();
-    emit ended(id_, outcome.ok() ? QString() : outcome.error());
-    {
-        const std::lock_guard lock(finishedMutex_);
-        finished_ = true;
-    }
-    finishedSignal_.notify_all();
-}
-
-Outcome BackgroundTask::runCatchingExceptions()
-{
+    Outcome outcome = Outcome::success();
     try {
-        return run();
+        outcome = run();
     } catch (const std::exception& error) {
-        return Outcome::failure(QString::fromLocal8Bit(error.what()));
+        outcome = Outcome::failure(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        return Outcome::failure(QStringLiteral("Unknown error"));
+        outcome = Outcome::failure(QStringLiteral("Unknown error"));
     }
+    if (!outcome)
+        failure_ = outcome.error();
+}
+
+void BackgroundTask::onFinished()
+{
+    emit ended(id_, failure_);
 }
 
 namespace TaskRegistry {

@@ -2,14 +2,10 @@
 
 #include "Outcome.h"
 #include "TaskKind.h"
+#include "WorkerThread.h"
 
 #include <QObject>
 #include <QString>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace glimmora {
 
@@ -17,9 +13,9 @@ namespace glimmora {
 // tells what it did through these signals, which reach receivers on the user-interface thread
 // as queued calls carrying copies of their data, in the order they were sent.
 //
-// A task is destroyed only after its thread has ended; destroying a running task cancels it and
-// waits for it. Cancelling is cooperative: the job reads isCancelled() between its pictures.
-class BackgroundTask : public QObject {
+// A task is destroyed only after its thread has ended (the task list sees to that). Cancelling
+// is cooperative: the job reads isCancelled() between its pictures.
+class BackgroundTask : public QObject, public WorkerThread {
     Q_OBJECT
 
 public:
@@ -32,14 +28,9 @@ public:
     // Shown under the title in the task list; the HTML task's is its target folder.
     const QString& description() const { return description_; }
 
-    void start();
     // Safe from any thread; the job sees it at its next check.
-    void requestCancel() { cancelled_ = true; }
-    bool isCancelled() const { return cancelled_; }
-    bool hasFinished() const { return finished_; }
-    // Waits for the job to end, without limit when milliseconds is negative. Returns whether
-    // it has ended.
-    bool waitUntilFinished(int milliseconds);
+    void requestCancel() { requestStop(); }
+    bool isCancelled() const { return isStopRequested(); }
 
 signals:
     // The job knows its length: the task list adds the task's row.
@@ -64,17 +55,14 @@ protected:
     void advance(const QString& newDescription = {}) { emit stepDone(id_, newDescription); }
 
 private:
-    void runOnThread();
-    Outcome runCatchingExceptions();
+    void work() override;
+    void onFinished() override;
 
     const int id_;
     const TaskKind kind_;
     const QString description_;
-    std::atomic_bool cancelled_ = false;
-    std::atomic_bool finished_ = false;
-    std::mutex finishedMutex_;
-    std::condition_variable finishedSignal_;
-    std::thread thread_;
+    // Written by the thread before it reports the end.
+    QString failure_;
 };
 
 // The tasks that exist, from their construction to their destruction.

@@ -35,7 +35,9 @@ void TaskList::stopAll()
 {
     for (auto& [id, task] : tasks_)
         task->requestCancel();
-    // Destroying a task waits for its thread.
+    // A task's thread must have ended before the task is destroyed.
+    for (auto& [id, task] : tasks_)
+        task->waitUntilFinished(-1);
     tasks_.clear();
 }
 
