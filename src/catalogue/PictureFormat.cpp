@@ -28,7 +28,10 @@ bool PictureFormat::writeComment(const QString&, const QString&) { return false;
 
 std::optional<RgbPixels> PictureFormat::decodeFile(const QString&, QSize, DecodeScale, bool) { return std::nullopt; }
 
-std::optional<RgbPixels> PictureFormat::embeddedThumbnail(const QString&, bool) { return std::nullopt; }
+std::optional<EmbeddedThumbnail> PictureFormat::embeddedThumbnail(const QString&, bool)
+{
+    return std::nullopt;
+}
 
 std::optional<RgbPixels> PictureFormat::decodeMemory(const QByteArray&, QSize, DecodeScale, bool)
 {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <optional>
 
 class QWidget;
@@ -24,6 +25,16 @@ struct RgbPixels {
     int width = 0;
     int height = 0;
     QByteArray bytes;
+};
+
+// The small picture a file carries for the thumbnail lists, and what was learnt while looking
+// for it. A file without one gives neither JPEG bytes nor pixels, but still its orientation and
+// whether it holds sound.
+struct EmbeddedThumbnail {
+    QByteArray jpeg;                  // a JPEG stream, empty when there is none
+    std::optional<RgbPixels> pixels;  // or pixels the format decoded itself (plug-ins)
+    int orientation = -1;             // the picture's orientation flag, 1 to 8; -1 when outside
+    bool hasAudio = false;            // sound recorded into the picture file
 };
 
 // An explicit scale instead of a box; 1/1 means none.
@@ -65,7 +76,8 @@ public:
     // Decodes into a box (empty: no box) or at a scale; enlarge lets a small picture grow up to
     // twice its size. Fills geometry().
     virtual std::optional<RgbPixels> decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge);
-    virtual std::optional<RgbPixels> embeddedThumbnail(const QString& path, bool checkAudio);
+    // checkAudio asks as well whether the file holds sound, which may cost a longer search.
+    virtual std::optional<EmbeddedThumbnail> embeddedThumbnail(const QString& path, bool checkAudio);
     virtual std::optional<RgbPixels> decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
                                                   bool enlarge);
     // Qualities 0 to 100, or -1 for the format's default.
@@ -91,10 +103,15 @@ public:
     // Set by the caller before a decode.
     DecodeOptions& options() { return options_; }
     const DecodeOptions& options() const { return options_; }
+    // A flag another thread may set to give up a decode that runs; formats that can, check it
+    // while they decode and then deliver nothing.
+    void setAbortFlag(const std::atomic_bool* abort) { abort_ = abort; }
+    bool isAborted() const { return abort_ && abort_->load(std::memory_order_relaxed); }
 
 protected:
     PictureGeometry geometry_;
     DecodeOptions options_;
+    const std::atomic_bool* abort_ = nullptr;
 };
 
 } // namespace glimmora

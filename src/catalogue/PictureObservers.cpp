@@ -78,6 +78,7 @@ PictureBroadcaster::PictureBroadcaster(PictureList& current, PictureList& marked
 
 void PictureBroadcaster::pictureChanged(const QString& path, quint32 flags)
 {
+    forgetChangedContent(path, flags);
     table_.tellAll([&](PictureObserver& observer) { observer.pictureChanged(path, flags); });
 }
 
@@ -85,6 +86,7 @@ bool PictureBroadcaster::pictureAdded(const QString& path, quint32 flags)
 {
     if (!extensions_.hasPictureExtension(path))
         return false;
+    forgetChangedContent(path, flags);
     PathArray& entries = current_.entries();
     int index = entries.find(path);
     const bool appended = index < 0;
@@ -103,6 +105,8 @@ bool PictureBroadcaster::pictureAdded(const QString& path, quint32 flags)
 
 void PictureBroadcaster::pictureRemoved(const QString& path)
 {
+    if (cacheEvents_)
+        cacheEvents_->forgetFile(path);
     PathArray& entries = current_.entries();
     for (int index = entries.find(path); index >= 0; index = entries.find(path, index)) {
         entries.removeAt(index);
@@ -120,6 +124,8 @@ void PictureBroadcaster::pictureRenamed(const QString& oldPath, const QString& n
     replaceAll(current_.entries(), oldPath, newPath);
     replaceAll(marked_.entries(), oldPath, newPath);
     table_.tellAll([&](PictureObserver& observer) { observer.pictureRenamed(oldPath, newPath, final); });
+    if (cacheEvents_)
+        cacheEvents_->renameFile(oldPath, newPath);
 }
 
 void PictureBroadcaster::beginChanges()
@@ -137,6 +143,13 @@ void PictureBroadcaster::reloadAll()
     table_.tellAll([](PictureObserver& observer) { observer.reloadAll(); });
 }
 
+void PictureBroadcaster::refreshAll(bool clearCaches)
+{
+    if (clearCaches && cacheEvents_)
+        cacheEvents_->clearAll();
+    reloadAll();
+}
+
 void PictureBroadcaster::renamingStarts()
 {
     table_.tellAll([](PictureObserver& observer) { observer.renamingStarts(); });
@@ -145,6 +158,12 @@ void PictureBroadcaster::renamingStarts()
 void PictureBroadcaster::taskFinished()
 {
     table_.tellAll([](PictureObserver& observer) { observer.taskFinished(); });
+}
+
+void PictureBroadcaster::forgetChangedContent(const QString& path, quint32 flags)
+{
+    if ((flags & PictureChange::ContentChanged) && cacheEvents_)
+        cacheEvents_->forgetFile(path);
 }
 
 } // namespace glimmora

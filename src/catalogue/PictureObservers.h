@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureCacheEvents.h"
 #include "PictureExtensions.h"
 #include "PictureList.h"
 
@@ -85,6 +86,9 @@ public:
     PictureBroadcaster(PictureList& current, PictureList& marked, const PictureExtensions& extensions,
                        PictureObserverTable& table = PictureObserverTable::process());
 
+    // The picture caches that changed files reach; none until set.
+    void setCacheEvents(PictureCacheEvents* events) { cacheEvents_ = events; }
+
     void pictureChanged(const QString& path, quint32 flags);
     // Returns whether the path was appended to the current list; a path already listed is
     // not added again, but with BecomesCurrent it still becomes the current picture.
@@ -97,14 +101,20 @@ public:
     void beginChanges();
     void endChanges();
     void reloadAll();
+    // Every view reloads what it shows; clearCaches first empties every picture cache.
+    void refreshAll(bool clearCaches);
     void renamingStarts();
     void taskFinished();
 
 private:
+    // Before the observers hear of a changed file, the caches drop what they decoded of it.
+    void forgetChangedContent(const QString& path, quint32 flags);
+
     PictureList& current_;
     PictureList& marked_;
     const PictureExtensions& extensions_;
     PictureObserverTable& table_;
+    PictureCacheEvents* cacheEvents_ = nullptr;
 };
 
 } // namespace glimmora

@@ -116,10 +116,15 @@ std::optional<RgbPixels> PluginFormat::decodeFile(const QString& path, QSize box
     return pixels.result(decoded);
 }
 
-std::optional<RgbPixels> PluginFormat::embeddedThumbnail(const QString& path, bool checkAudio)
+std::optional<EmbeddedThumbnail> PluginFormat::embeddedThumbnail(const QString& path, bool checkAudio)
 {
     PixelCollector pixels;
-    return pixels.result(format_->embeddedThumbnail(Utf16(path), checkAudio, pixels, geometry_));
+    const bool found = format_->embeddedThumbnail(Utf16(path), checkAudio, pixels, geometry_);
+    std::optional<RgbPixels> thumbnail = pixels.result(found);
+    if (!thumbnail)
+        return std::nullopt;
+    const int orientation = geometry_.orientation >= 1 && geometry_.orientation <= 8 ? geometry_.orientation : -1;
+    return EmbeddedThumbnail{{}, std::move(thumbnail), orientation, false};
 }
 
 std::optional<RgbPixels> PluginFormat::decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,

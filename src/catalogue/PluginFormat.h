@@ -31,7 +31,8 @@ public:
     std::optional<QByteArray> colourProfile(const QString& path) override;
     bool writeComment(const QString& path, const QString& comment) override;
     std::optional<RgbPixels> decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge) override;
-    std::optional<RgbPixels> embeddedThumbnail(const QString& path, bool checkAudio) override;
+    // Plug-ins deliver thumbnails as pixels; the orientation comes with their geometry.
+    std::optional<EmbeddedThumbnail> embeddedThumbnail(const QString& path, bool checkAudio) override;
     std::optional<RgbPixels> decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
                                           bool enlarge) override;
     bool writeFile(const QString& path, const RgbPixels& pixels, int luminanceQuality, int chrominanceQuality,

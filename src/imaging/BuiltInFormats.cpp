@@ -1,6 +1,7 @@
 #include "BuiltInFormats.h"
 
 #include "JpegFormat.h"
+#include "Mp3Format.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ void registerBuiltInFormats(FormatRegistry& registry, SettingsStore& settings, b
     if (multimedia) {
         registry.registerFormat(builtIn("Video", ".avi;.qt;.mov;.mpg;.mpeg;.m1v;.wmv", 33463, FormatCapability::CanRead),
                                 false, settings);
-        registry.registerFormat(builtIn("MP3", ".mp3", 33504, FormatCapability::CanRead), false, settings);
+        registry.registerFormat([] { return std::make_unique<Mp3Format>(); }, false, settings);
     }
 }
 

@@ -180,7 +180,7 @@ bool readRows(LibjpegDecompressor& decompressor, const RowConversion& conversion
 // picture is not one the program can hold.
 std::optional<DecodedJpeg> decodeStream(const uchar* data, qsizetype length, const JpegDecodeRequest& request)
 {
-    LibjpegDecompressor decompressor;
+    LibjpegDecompressor decompressor(request.abort);
     if (!decompressor.isReady())
         return std::nullopt;
     const bool headerRead = decompressor.run([data, length](jpeg_decompress_struct& decoder) {
@@ -216,13 +216,18 @@ std::optional<DecodedJpeg> decodeStream(const uchar* data, qsizetype length, con
     return DecodedJpeg{std::move(pixels), geometry};
 }
 
+bool isAborted(const JpegDecodeRequest& request)
+{
+    return request.abort != nullptr && request.abort->load(std::memory_order_relaxed);
+}
+
 } // namespace
 
 std::optional<DecodedJpeg> decodeJpegMemory(const QByteArray& bytes, const JpegDecodeRequest& request)
 {
     const QByteArrayView startOfPicture("\xFF\xD8\xFF", 3);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    for (qsizetype start = bytes.indexOf(startOfPicture); start >= 0;
+    for (qsizetype start = bytes.indexOf(startOfPicture); start >= 0 && !isAborted(request);
          start = bytes.indexOf(startOfPicture, start + 1)) {
         std::optional<DecodedJpeg> decoded = decodeStream(data + start, bytes.size() - start, request);
         if (decoded)

@@ -3,6 +3,8 @@
 #include "catalogue/SizeText.h"
 #include "core/NumberText.h"
 #include "jpeg/CommentSegment.h"
+#include "jpeg/EmbeddedAudio.h"
+#include "jpeg/ExifThumbnail.h"
 #include "jpeg/IccProfile.h"
 #include "jpeg/InformationText.h"
 #include "jpeg/JpegHeader.h"
@@ -57,6 +59,12 @@ bool JpegFileFormat::readHeader(const QString& path)
     return true;
 }
 
+std::optional<QByteArray> JpegFileFormat::embeddedAudio(const QString& path)
+{
+    FileSegmentSource source(path);
+    return readEmbeddedAudio(source);
+}
+
 std::optional<QByteArray> JpegFileFormat::colourProfile(const QString& path) { return readIccProfile(path); }
 
 bool JpegFileFormat::writeComment(const QString& path, const QString& comment)
@@ -71,13 +79,19 @@ int JpegFileFormat::readOrientation(const QString& path) { return glimmora::read
 
 std::optional<RgbPixels> JpegFileFormat::decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge)
 {
-    return keepDecoded(decodeJpegFile(path, {box, scale, enlarge, options_}));
+    return keepDecoded(decodeJpegFile(path, {box, scale, enlarge, options_, abort_}));
+}
+
+std::optional<EmbeddedThumbnail> JpegFileFormat::embeddedThumbnail(const QString& path, bool checkAudio)
+{
+    DisplayThumbnail found = readDisplayThumbnail(path, checkAudio);
+    return EmbeddedThumbnail{std::move(found.jpeg), std::nullopt, found.orientation, found.hasAudio};
 }
 
 std::optional<RgbPixels> JpegFileFormat::decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
                                                       bool enlarge)
 {
-    return keepDecoded(decodeJpegMemory(bytes, {box, scale, enlarge, options_}));
+    return keepDecoded(decodeJpegMemory(bytes, {box, scale, enlarge, options_, abort_}));
 }
 
 std::optional<RgbPixels> JpegFileFormat::keepDecoded(std::optional<DecodedJpeg> decoded)

@@ -34,12 +34,16 @@ public:
     QString readInformation(const QString& path) override;
     std::optional<PictureSummary> readSummary(const QString& path) override;
     bool readHeader(const QString& path) override;
+    // The RIFF "WAVE" stream of the FlashPix segments.
+    std::optional<QByteArray> embeddedAudio(const QString& path) override;
     std::optional<QByteArray> colourProfile(const QString& path) override;
     // The file keeps the date the picture was taken as its modification time.
     bool writeComment(const QString& path, const QString& comment) override;
     int writeOrientation(const QString& path, int value) override;
     int readOrientation(const QString& path) override;
     std::optional<RgbPixels> decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge) override;
+    // A JFXX thumbnail, else the EXIF one, else a JPEG stream inside a picture-data segment.
+    std::optional<EmbeddedThumbnail> embeddedThumbnail(const QString& path, bool checkAudio) override;
     std::optional<RgbPixels> decodeMemory(const QByteArray& bytes, QSize box, DecodeScale scale,
                                           bool enlarge) override;
 

@@ -18,28 +18,11 @@ bool PixelBuffer::load(const QString& path, const FormatRegistry& formats)
         drawError();
         return false;
     }
-    if (!lookUpCache()) {
-        const std::unique_ptr<PictureFormat> format = formats.createFor(path);
-        if (!format) {
-            drawError();
-            return false;
-        }
-        format->options().colourManaged = colourManaged_;
-        format->options().panoramaMode = panoramaMode_;
-        format_ = format.get();
-        const bool decoded = decodeWith(*format);
-        if (decoded) {
-            if (!deadPixels_.isEmpty())
-                repairDeadPixels();
-            finish();
-        } else {
-            drawError();
-        }
-        // A failure is remembered too, so that showing the file again does not decode it again.
-        storeInCache();
-        format_ = nullptr;
-        if (!decoded)
-            return false;
+    // A cached failure has no pixels: the error is painted again without decoding.
+    const bool decoded = lookUpCache() ? !pixels_.bytes.isEmpty() : decodeAndStore(formats);
+    if (!decoded) {
+        drawError();
+        return false;
     }
     loaded_ = true;
     if (draw())
@@ -47,6 +30,29 @@ bool PixelBuffer::load(const QString& path, const FormatRegistry& formats)
     loaded_ = false;
     drawError();
     return false;
+}
+
+bool PixelBuffer::decodeAndStore(const FormatRegistry& formats)
+{
+    const std::unique_ptr<PictureFormat> format = formats.createFor(path_);
+    if (!format)
+        return false;
+    format->options().colourManaged = colourManaged_;
+    format->options().panoramaMode = panoramaMode_;
+    format->setAbortFlag(abort_);
+    format_ = format.get();
+    const bool decoded = decodeWith(*format);
+    if (decoded) {
+        if (!deadPixels_.isEmpty())
+            repairDeadPixels();
+        finish();
+    }
+    // A failure is remembered too, so that showing the file again does not decode it again; a
+    // decode given up on request says nothing about the file.
+    if (!format->isAborted())
+        storeInCache();
+    format_ = nullptr;
+    return decoded;
 }
 
 bool PixelBuffer::decodeWith(PictureFormat& format)
@@ -75,27 +81,27 @@ bool PixelBuffer::lookUpCache()
 
 void PixelBuffer::invert()
 {
-    glimmora::invert(pixels_);
+    changeInPlace(glimmora::invert);
 }
 
 void PixelBuffer::mosaic()
 {
-    glimmora::mosaic(pixels_);
+    changeInPlace(glimmora::mosaic);
 }
 
 void PixelBuffer::greyscale()
 {
-    glimmora::greyscale(pixels_);
+    changeInPlace(glimmora::greyscale);
 }
 
 void PixelBuffer::mirrorHorizontal()
 {
-    glimmora::mirrorHorizontal(pixels_);
+    changeInPlace(glimmora::mirrorHorizontal);
 }
 
 void PixelBuffer::flipVertical()
 {
-    glimmora::flipVertical(pixels_);
+    changeInPlace(glimmora::flipVertical);
 }
 
 bool PixelBuffer::rotate90(bool storeAfter)
@@ -116,6 +122,14 @@ bool PixelBuffer::transpose(bool storeAfter)
 bool PixelBuffer::transverse(bool storeAfter)
 {
     return turn(glimmora::transverse, storeAfter);
+}
+
+void PixelBuffer::changeInPlace(void (*operation)(PixelImage&))
+{
+    // The cache shares the pixels until they change here; storing them again keeps the change
+    // when the picture is shown again, as the turns do with storeAfter.
+    operation(pixels_);
+    storeInCache();
 }
 
 bool PixelBuffer::turn(bool (*operation)(PixelImage&), bool storeAfter)

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,9 @@ public:
     void setDeadPixels(QList<DeadPixel> deadPixels) { deadPixels_ = std::move(deadPixels); }
     // Where draw() paints; none while the picture is only computed.
     void setSurface(QPainter* surface) { surface_ = surface; }
+    // A flag another thread may set to give up a load that runs (a worker asked to stop): the
+    // format stops decoding and the load fails.
+    void setAbortFlag(const std::atomic_bool* abort) { abort_ = abort; }
 
     // Decodes the file through the format registered for its extension and draws it. Returns
     // whether the picture was loaded and drawn; a failure draws the error instead.
@@ -67,8 +71,9 @@ public:
     int orientation() const { return orientation_; }
 
     // The picture operations of the picture view; they change only the pixels in memory. The
-    // turns store the result in the picture cache when storeAfter is set, and leave everything
-    // as it was (returning false) when the memory for the turned picture is not there.
+    // operations that keep the size store the result in the picture cache; the turns do when
+    // storeAfter is set, and leave everything as it was (returning false) when the memory for
+    // the turned picture is not there.
     void invert();
     void mosaic();
     void greyscale();
@@ -96,6 +101,8 @@ protected:
 
     // Applies a quarter turn and keeps the full size in step.
     bool turn(bool (*operation)(PixelImage&), bool storeAfter);
+    // Applies an operation that keeps the size and stores the result.
+    void changeInPlace(void (*operation)(PixelImage&));
 
     PixelImage pixels_;
     QString path_;
@@ -118,7 +125,11 @@ protected:
     PictureFormat* format_ = nullptr;
 
 private:
+    // Decodes, repairs and finishes the file, and stores the result, also a failed one.
+    bool decodeAndStore(const FormatRegistry& formats);
     bool decodeWith(PictureFormat& format);
+
+    const std::atomic_bool* abort_ = nullptr;
 };
 
 } // namespace glimmora

@@ -4,6 +4,7 @@
 #include "DeviceTransforms.h"
 #include "DisplayConversion.h"
 #include "FitRules.h"
+#include "LivePictures.h"
 #include "PixelImageConversion.h"
 #include "PixelOperations.h"
 #include "core/MessageFormat.h"
@@ -16,9 +17,32 @@
 
 namespace glimmora {
 
-ViewPicture::ViewPicture()
+ViewPicture::ViewPicture() : instance_(LivePictures::process().enter(*this))
 {
     colourManaged_ = true;
+}
+
+ViewPicture::~ViewPicture()
+{
+    LivePictures::process().leave(instance_);
+}
+
+void ViewPicture::storeInCache()
+{
+    cache_.store(cacheKey(path_), CachedPicture{pixels_, fullSize_, blockSize_, audioMarker_, orientation_});
+}
+
+bool ViewPicture::lookUpCache()
+{
+    std::optional<CachedPicture> cached = cache_.lookUp(cacheKey(path_));
+    if (!cached)
+        return PixelBuffer::lookUpCache();
+    pixels_ = std::move(cached->pixels);
+    fullSize_ = cached->fullSize;
+    blockSize_ = cached->blockSize;
+    audioMarker_ = cached->audioMarker;
+    orientation_ = cached->orientation;
+    return true;
 }
 
 std::optional<RgbPixels> ViewPicture::decode(PictureFormat& format)

@@ -105,13 +105,6 @@ ThumbnailEntries secondDirectoryEntries(const TiffReader& reader)
     return entries;
 }
 
-QByteArray endedWithEndOfPicture(QByteArray jpeg)
-{
-    if (!jpeg.endsWith(QByteArrayView("\xFF\xD9", 2)))
-        jpeg.append("\xFF\xD9", 2);
-    return jpeg;
-}
-
 // What the first walk over the segments finds.
 struct SegmentFindings {
     QByteArray jfxxThumbnail;
@@ -126,7 +119,7 @@ SegmentFindings readThumbnailSegments(SegmentSource& source, bool everySegment)
 {
     SegmentFindings found;
     walkSegments(source, [&](const SegmentHeader& header) {
-        if (!header.isMarker() || !isPictureDataMarker(header.marker) || header.offset + 10 >= source.size())
+        if (!header.isMarker() || !isPictureDataMarker(header.marker) || header.offset + 10 > source.size())
             return false;
         const bool endsInside = header.end() <= source.size();
         if (header.marker == marker::application0 && found.jfxxThumbnail.isEmpty() && header.length >= 9
@@ -164,6 +157,13 @@ QByteArray embeddedThumbnail(SegmentSource& source)
 }
 
 } // namespace
+
+QByteArray endedWithEndOfPicture(QByteArray jpeg)
+{
+    if (!jpeg.endsWith(QByteArrayView("\xFF\xD9", 2)))
+        jpeg.append("\xFF\xD9", 2);
+    return jpeg;
+}
 
 ThumbnailLocation locateThumbnail(QByteArrayView block, qint64 tiffStart)
 {

@@ -29,6 +29,10 @@ ThumbnailLocation locateThumbnail(QByteArrayView block, qint64 tiffStart);
 // The same in an APP1 payload: "Exif", two zero bytes, then the TIFF data.
 ThumbnailLocation locateThumbnail(QByteArrayView payload);
 
+// The JPEG stream with the end-of-picture marker FF D9 added when it does not end with one:
+// cameras often store thumbnails without it.
+QByteArray endedWithEndOfPicture(QByteArray jpeg);
+
 // The thumbnail of a picture as the lists show it.
 struct DisplayThumbnail {
     QByteArray jpeg;       // empty when the file has none

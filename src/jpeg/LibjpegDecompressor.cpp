@@ -12,7 +12,7 @@ constexpr long maximumWorkMemory = 256L * 1024 * 1024;
 
 } // namespace
 
-LibjpegDecompressor::LibjpegDecompressor()
+LibjpegDecompressor::LibjpegDecompressor(const std::atomic_bool* abort) : abort_(abort)
 {
     decoder_.err = jpeg_std_error(&errors_);
     errors_.error_exit = &LibjpegDecompressor::fail;
@@ -22,7 +22,7 @@ LibjpegDecompressor::LibjpegDecompressor()
     if (!created_)
         return;
     decoder_.mem->max_memory_to_use = maximumWorkMemory;
-    progress_.progress_monitor = &LibjpegDecompressor::limitScans;
+    progress_.progress_monitor = &LibjpegDecompressor::watchProgress;
     decoder_.progress = &progress_;
 }
 
@@ -39,10 +39,12 @@ void LibjpegDecompressor::fail(j_common_ptr common)
 
 void LibjpegDecompressor::stayQuiet(j_common_ptr, int) {}
 
-void LibjpegDecompressor::limitScans(j_common_ptr common)
+void LibjpegDecompressor::watchProgress(j_common_ptr common)
 {
+    const auto* decompressor = static_cast<const LibjpegDecompressor*>(common->client_data);
+    const bool aborted = decompressor->abort_ != nullptr && decompressor->abort_->load(std::memory_order_relaxed);
     const auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
-    if (decoder->input_scan_number > maximumScans)
+    if (aborted || decoder->input_scan_number > maximumScans)
         fail(common);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 
@@ -11,9 +12,13 @@ namespace glimmora {
 // which stays quiet about warnings. Limits keep hostile data from making it work or allocate
 // without end: a number of scans (progressive pictures can repeat scans for ever) and the memory
 // of its whole-picture buffers.
+//
+// An abort flag, set from any thread, makes the running step fail at libjpeg's next progress
+// report (every row read, every row of a scan taken in): a long decode stops without its thread
+// being ended.
 class LibjpegDecompressor {
 public:
-    LibjpegDecompressor();
+    explicit LibjpegDecompressor(const std::atomic_bool* abort = nullptr);
     ~LibjpegDecompressor();
     LibjpegDecompressor(const LibjpegDecompressor&) = delete;
     LibjpegDecompressor& operator=(const LibjpegDecompressor&) = delete;
@@ -35,12 +40,13 @@ public:
 private:
     static void fail(j_common_ptr common);
     static void stayQuiet(j_common_ptr common, int level);
-    static void limitScans(j_common_ptr common);
+    static void watchProgress(j_common_ptr common);
 
     jpeg_decompress_struct decoder_{};
     jpeg_error_mgr errors_{};
     jpeg_progress_mgr progress_{};
     std::jmp_buf failure_{};
+    const std::atomic_bool* abort_ = nullptr;
     bool created_ = false;
 };
 

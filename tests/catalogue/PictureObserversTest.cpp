@@ -178,6 +178,92 @@ INSTANTIATE_TEST_SUITE_P(
                  abc, 0, onlyA, {}, {QStringLiteral("changed /p/b.jpg 0x101")}}),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
+// Logs the cache events into the observers' log, so that the log shows which came first.
+class RecordingCacheEvents : public PictureCacheEvents {
+public:
+    explicit RecordingCacheEvents(QStringList& log) : log_(log) {}
+
+    void forgetFile(const QString& path) override { log_.append(QStringLiteral("caches forget ") + path); }
+    void renameFile(const QString& oldPath, const QString& newPath) override
+    {
+        log_.append(QStringLiteral("caches rename %1 %2").arg(oldPath, newPath));
+    }
+    void clearAll() override { log_.append(QStringLiteral("caches clear")); }
+
+private:
+    QStringList& log_;
+};
+
+struct CacheEventCase {
+    const char* name;
+    std::function<void(PictureBroadcaster&)> change;
+    QStringList expectedLog;
+
+    friend void PrintTo(const CacheEventCase& cacheCase, std::ostream* out) { *out << cacheCase.name; }
+};
+
+class PictureBroadcasterCacheEvents : public testing::TestWithParam<CacheEventCase> {};
+
+TEST_P(PictureBroadcasterCacheEvents, ReachTheCachesInTheirPlaceAmongTheObservers)
+{
+    PictureList current;
+    for (const QString& path : abc)
+        current.entries().add(path);
+    PictureList marked(ListKind::Marked);
+    const PictureExtensions extensions = jpegExtensions();
+    PictureObserverTable table;
+    QStringList log;
+    RecordingObserver observer(table, {}, log);
+    RecordingCacheEvents caches(log);
+    PictureBroadcaster broadcaster(current, marked, extensions, table);
+    broadcaster.setCacheEvents(&caches);
+
+    GetParam().change(broadcaster);
+
+    EXPECT_EQ(log, GetParam().expectedLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broadcasts, PictureBroadcasterCacheEvents,
+    testing::Values(
+        CacheEventCase{"ChangedContentIsForgottenBeforeTheObserversHear",
+                       [](PictureBroadcaster& broadcaster) {
+                           broadcaster.pictureChanged(QStringLiteral("/p/b.jpg"), PictureChange::ContentChanged);
+                       },
+                       {QStringLiteral("caches forget /p/b.jpg"), QStringLiteral("changed /p/b.jpg 0x1")}},
+        CacheEventCase{"ChangedCommentKeepsTheCaches",
+                       [](PictureBroadcaster& broadcaster) {
+                           broadcaster.pictureChanged(QStringLiteral("/p/b.jpg"), PictureChange::CommentChanged);
+                       },
+                       {QStringLiteral("changed /p/b.jpg 0x2")}},
+        CacheEventCase{"AddedWithChangedContentIsForgottenFirst",
+                       [](PictureBroadcaster& broadcaster) { add(broadcaster, "/p/d.jpg", PictureChange::ContentChanged); },
+                       {QStringLiteral("caches forget /p/d.jpg"), QStringLiteral("added /p/d.jpg 3")}},
+        CacheEventCase{"ListedPictureWithChangedContentIsForgottenToo",
+                       [](PictureBroadcaster& broadcaster) { add(broadcaster, "/p/b.jpg", PictureChange::ContentChanged); },
+                       {QStringLiteral("caches forget /p/b.jpg")}},
+        CacheEventCase{"AddedPathWithoutPictureExtensionReachesNoCache",
+                       [](PictureBroadcaster& broadcaster) { add(broadcaster, "/p/notes.txt", PictureChange::ContentChanged); },
+                       {}},
+        CacheEventCase{"RemovedPathIsForgottenEvenWhenNotListed",
+                       [](PictureBroadcaster& broadcaster) { broadcaster.pictureRemoved(QStringLiteral("/p/x.jpg")); },
+                       {QStringLiteral("caches forget /p/x.jpg")}},
+        CacheEventCase{"RemovedPathIsForgottenBeforeTheObserversHear",
+                       [](PictureBroadcaster& broadcaster) { broadcaster.pictureRemoved(QStringLiteral("/p/c.jpg")); },
+                       {QStringLiteral("caches forget /p/c.jpg"), QStringLiteral("removed /p/c.jpg 0")}},
+        CacheEventCase{"RenamedPictureMovesInTheCachesAfterTheObserversHear",
+                       [](PictureBroadcaster& broadcaster) {
+                           broadcaster.pictureRenamed(QStringLiteral("/p/a.jpg"), QStringLiteral("/p/e.jpg"), true);
+                       },
+                       {QStringLiteral("renamed /p/a.jpg /p/e.jpg final"),
+                        QStringLiteral("caches rename /p/a.jpg /p/e.jpg")}},
+        CacheEventCase{"RefreshEmptiesTheCachesBeforeTheViewsReload",
+                       [](PictureBroadcaster& broadcaster) { broadcaster.refreshAll(true); },
+                       {QStringLiteral("caches clear"), QStringLiteral("reload")}},
+        CacheEventCase{"RefreshMayKeepTheCaches", [](PictureBroadcaster& broadcaster) { broadcaster.refreshAll(false); },
+                       {QStringLiteral("reload")}}),
+    [](const testing::TestParamInfo<CacheEventCase>& info) { return info.param.name; });
+
 class PictureObserverTableTest : public testing::Test {
 protected:
     PictureList current;
