@@ -8,6 +8,7 @@
 #include "imaging/PlaceholderPictures.h"
 #include "imaging/ThumbnailPicture.h"
 #include "support/JpegFixture.h"
+#include "support/ScenePictures.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 
@@ -22,61 +23,25 @@ namespace glimmora {
 namespace {
 
 using test::encodeJpeg;
+using test::cornerColours;
 using test::exifSegment;
+using test::flatScene;
+using test::quarteredScene;
 using test::segment;
 using test::TiffBuilder;
 using test::withSegmentAfterStart;
-
-QImage flat(int width, int height, Qt::GlobalColor colour)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
-
-// Red, green, blue and white quarters from the top left on.
-QImage quartered(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    painter.fillRect(width / 2, 0, width - width / 2, height / 2, Qt::green);
-    painter.fillRect(0, height / 2, width / 2, height - height / 2, Qt::blue);
-    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, Qt::white);
-    return picture;
-}
-
-QString colourName(QRgb colour)
-{
-    const bool red = qRed(colour) > 128, green = qGreen(colour) > 128, blue = qBlue(colour) > 128;
-    if (red && green && blue)
-        return QStringLiteral("white");
-    if (red)
-        return QStringLiteral("red");
-    if (green)
-        return QStringLiteral("green");
-    return blue ? QStringLiteral("blue") : QStringLiteral("black");
-}
-
-QString cornerColours(const QImage& picture)
-{
-    const int right = picture.width() - 3, bottom = picture.height() - 3;
-    return QStringList{colourName(picture.pixel(2, 2)), colourName(picture.pixel(right, 2)),
-                       colourName(picture.pixel(2, bottom)), colourName(picture.pixel(right, bottom))}
-        .join(u' ');
-}
 
 // The main pictures are red and 160 × 120 (80 × 60 in the box); the thumbnails blue and 64 × 48,
 // which the box leaves as they are: size and colour tell which of them was shown.
 const QByteArray& mainPicture()
 {
-    static const QByteArray jpeg = encodeJpeg(flat(160, 120, Qt::red));
+    static const QByteArray jpeg = encodeJpeg(flatScene(160, 120, Qt::red));
     return jpeg;
 }
 
 const QByteArray& thumbnailJpeg()
 {
-    static const QByteArray jpeg = encodeJpeg(flat(64, 48, Qt::blue), 80);
+    static const QByteArray jpeg = encodeJpeg(flatScene(64, 48, Qt::blue), 80);
     return jpeg;
 }
 
@@ -180,7 +145,7 @@ struct OrientationCase {
 
 TEST_F(ThumbnailPictureTest, TheThumbnailTurnsByThePicturesOrientationFlag)
 {
-    const QByteArray stored = encodeJpeg(quartered(64, 48));
+    const QByteArray stored = encodeJpeg(quarteredScene(64, 48));
     const OrientationCase cases[] = {
         {6, true, {48, 64}, "blue red white green"},
         {6, false, {64, 48}, "red green blue white"},
@@ -365,7 +330,7 @@ TEST_F(ThumbnailPictureTest, PluginThumbnailsArePixels)
 
 TEST_F(ThumbnailPictureTest, TheLargePreviewOfAJpegShowsThePictureItself)
 {
-    const QByteArray jpeg = withSegmentAfterStart(encodeJpeg(flat(400, 300, Qt::red)), exifWithThumbnail(thumbnailJpeg()));
+    const QByteArray jpeg = withSegmentAfterStart(encodeJpeg(flatScene(400, 300, Qt::red)), exifWithThumbnail(thumbnailJpeg()));
     const QString path = write(QStringLiteral("large.jpg"), jpeg);
     LargePreviewPicture preview;
     ASSERT_TRUE(preview.load(path, formats));

@@ -1,4 +1,5 @@
 #include "support/JpegFixture.h"
+#include "support/ScenePictures.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 #include "catalogue/FormatRegistry.h"
@@ -18,7 +19,9 @@
 namespace glimmora {
 namespace {
 
+using test::cornerColours;
 using test::encodeJpeg;
+using test::quarteredScene;
 using test::withOrientation;
 
 // A view picture that computes without a surface.
@@ -38,19 +41,6 @@ protected:
     FormatRegistry formats;
 };
 
-// Red, green, blue and white quarters: the top left, top right, bottom left and bottom right
-// of the upright scene.
-QImage quarteredScene(int width, int height)
-{
-    QImage scene(width, height, QImage::Format_RGB32);
-    QPainter painter(&scene);
-    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
-    painter.fillRect(width / 2, 0, width - width / 2, height / 2, Qt::green);
-    painter.fillRect(0, height / 2, width / 2, height - height / 2, Qt::blue);
-    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, Qt::white);
-    return scene;
-}
-
 // What a camera stores for an upright scene when it writes the orientation flag: the flag
 // tells how to turn the stored picture to show it upright, so the stored picture is the scene
 // turned the other way.
@@ -67,24 +57,6 @@ QImage storedFor(const QImage& scene, int orientation)
     case 8: return turned(90);
     default: return scene;
     }
-}
-
-QString cornerColours(const QImage& picture)
-{
-    const auto name = [](QRgb colour) {
-        const int red = qRed(colour) > 128, green = qGreen(colour) > 128, blue = qBlue(colour) > 128;
-        if (red && green && blue)
-            return QStringLiteral("white");
-        if (red)
-            return QStringLiteral("red");
-        if (green)
-            return QStringLiteral("green");
-        return blue ? QStringLiteral("blue") : QStringLiteral("black");
-    };
-    const int right = picture.width() - 2, bottom = picture.height() - 2;
-    return QStringList{name(picture.pixel(1, 1)), name(picture.pixel(right, 1)), name(picture.pixel(1, bottom)),
-                       name(picture.pixel(right, bottom))}
-        .join(u' ');
 }
 
 TEST_F(ViewPictureTest, EveryOrientationFlagShowsTheSceneUpright)
