@@ -58,7 +58,7 @@ TEST(CliView, WritesTheFittedUprightPicture)
 TEST(CliView, RefusesWhatItCannotShow)
 {
     const TempFolder folder;
-    const QString broken = folder.write(QStringLiteral("broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    const QString broken = folder.write(QStringLiteral("broken.jpg"), QByteArrayLiteral("\xFF\xD8\xFF\xE0 not a picture"));
     const QString output = folder.file(QStringLiteral("out.png"));
     const CliRun unreadable = runWith({QStringLiteral("view"), broken, QStringLiteral("--box"), QStringLiteral("100x100"),
                                        QStringLiteral("-o"), output});

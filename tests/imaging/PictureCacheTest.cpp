@@ -250,7 +250,7 @@ TEST_F(PictureCacheTest, ForgettingAndRenamingMatchTheWholePath)
 
 TEST_F(PictureCacheTest, AFailedLoadIsRememberedAndPaintsTheErrorWithoutDecoding)
 {
-    const QString broken = write(QStringLiteral("broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    const QString broken = write(QStringLiteral("broken.jpg"), QByteArrayLiteral("\xFF\xD8\xFF\xE0 not a picture"));
     EXPECT_EQ(decodesToShow(broken), 1);
     EXPECT_FALSE(picture.isLoaded());
     EXPECT_TRUE(picture.isCached(broken));

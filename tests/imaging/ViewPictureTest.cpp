@@ -153,7 +153,7 @@ TEST_F(ViewPictureTest, DrawingCentresThePictureInTheBox)
 
 TEST_F(ViewPictureTest, FilesThatCannotBeShownPaintTheErrorIntoTheBox)
 {
-    const QString broken = write(QStringLiteral("broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture", 20));
+    const QString broken = write(QStringLiteral("broken.jpg"), QByteArrayLiteral("\xFF\xD8\xFF\xE0 not a picture"));
     const QString unknown = write(QStringLiteral("notes.xyz"), test::plainJpeg());
     const QString missing = folder.file(QStringLiteral("missing.jpg"));
     for (const QString& path : {broken, unknown, missing}) {
