@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages libjpeg-turbo-progs exiftran exiv2 libvips-tools imagemagick hyperfine python3
+install_packages libjpeg-turbo-progs exiftran exiv2 libvips-tools imagemagick libimage-exiftool-perl hyperfine python3
 configure_build build/release Release -DGLIMMORA_BENCHMARKS=ON -DGLIMMORA_TESTS=OFF >/dev/null
 cmake --build "$GLIMMORA_ROOT/build/release" -j "$(build_jobs)"
 
@@ -25,7 +25,8 @@ done
 python3 - "$results" <<'PY'
 import json, pathlib, sys
 pairs = {"ReadFolder": ["FindSort"], "SummaryAndDate": ["Exiv2Print"], "WriteOrientation": ["Exiv2Orientation"],
-         "InfoRows": ["Exiv2Print"], "FitView": ["Vipsthumbnail", "Djpeg"], "Resize": ["VipsResize", "ConvertResize"]}
+         "InfoRows": ["Exiv2Print"], "FitView": ["Vipsthumbnail", "Djpeg"], "Resize": ["VipsResize", "ConvertResize"],
+         "Thumbnails": ["Exiv2Thumbnails", "VipsthumbnailFolder"], "ThumbnailsIntoSharedCache": ["VipsthumbnailFolder"]}
 
 def partner(tool, rest, medians):
     for candidate in (f"{tool}/{rest}", f"{tool}/{rest.rpartition('/')[2]}"):

@@ -6,6 +6,7 @@
 #include "ListCommand.h"
 #include "OrientCommand.h"
 #include "SegmentsCommand.h"
+#include "ThumbsCommand.h"
 #include "ViewCommand.h"
 
 namespace glimmora::cli {
@@ -37,7 +38,7 @@ FileArguments fileArguments(const QStringList& arguments)
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), orientCommand(), viewCommand()};
+                                              infoCommand(), orientCommand(), viewCommand(), thumbsCommand()};
     return commands;
 }
 

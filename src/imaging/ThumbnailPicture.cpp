@@ -1,8 +1,11 @@
 #include "ThumbnailPicture.h"
 
+#include "FreedesktopThumbnails.h"
 #include "JpegDecoder.h"
 #include "JpegFormat.h"
+#include "Mp3Format.h"
 #include "PixelImageConversion.h"
+#include "PixelOperations.h"
 #include "PlaceholderPictures.h"
 #include "catalogue/CompanionFiles.h"
 #include "jpeg/ExifThumbnail.h"
@@ -11,11 +14,45 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace glimmora {
 namespace {
 
 bool hasSize(const RgbPixels& pixels) { return pixels.width > 0 && pixels.height > 0 && !pixels.bytes.isEmpty(); }
+
+// The thumbnails of the list and the preview strip fit into the shared cache's normal size.
+constexpr ThumbnailSize sharedSize = ThumbnailSize::Normal;
+
+// A cached thumbnail as a decoder would deliver it; transparent parts (other programs keep
+// those) show the background.
+RgbPixels toRgbPixels(const QImage& thumbnail, QRgb background)
+{
+    QImage opaque(thumbnail.size(), QImage::Format_RGB888);
+    opaque.fill(QColor::fromRgb(background));
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, thumbnail);
+    painter.end();
+    const qsizetype rowBytes = qsizetype(opaque.width()) * 3;
+    RgbPixels pixels{opaque.width(), opaque.height(), QByteArray(rowBytes * opaque.height(), Qt::Uninitialized)};
+    for (int y = 0; y < opaque.height(); ++y)
+        std::memcpy(pixels.bytes.data() + rowBytes * y, opaque.constScanLine(y), size_t(rowBytes));
+    return pixels;
+}
+
+// Swaps the box of a picture for the time of one decode.
+class BoxForDecode {
+public:
+    BoxForDecode(QSize& box, QSize decodeBox) : box_(box), ownBox_(std::exchange(box, decodeBox)) {}
+    ~BoxForDecode() { box_ = ownBox_; }
+    BoxForDecode(const BoxForDecode&) = delete;
+    BoxForDecode& operator=(const BoxForDecode&) = delete;
+
+private:
+    QSize& box_;
+    QSize ownBox_;
+};
 
 } // namespace
 
@@ -27,14 +64,68 @@ ThumbnailPicture::ThumbnailPicture()
 std::optional<RgbPixels> ThumbnailPicture::decode(PictureFormat& format)
 {
     separateGeometry_.reset();
+    sharedCacheStore_ = Outcome::success();
     format.options().fastDecode = true;
     const std::optional<EmbeddedThumbnail> thumbnail = format.embeddedThumbnail(path_, checksAudio_);
     audioMarker_ = findAudioMarker(thumbnail);
     if (thumbnail) {
-        if (std::optional<RgbPixels> decoded = decodeThumbnail(format, *thumbnail))
+        if (std::optional<RgbPixels> decoded = decodeThumbnail(format, *thumbnail)) {
+            source_ = ThumbnailSource::Embedded;
             return decoded;
+        }
     }
+    return decodeWithoutThumbnail(format);
+}
+
+std::optional<RgbPixels> ThumbnailPicture::decodeWithoutThumbnail(PictureFormat& format)
+{
+    source_ = ThumbnailSource::Decoded;
+    if (!sharesThumbnailOf(format))
+        return decodePictureItself(format);
+    if (std::optional<RgbPixels> cached = sharedThumbnail()) {
+        source_ = ThumbnailSource::SharedCache;
+        return cached;
+    }
+    std::optional<RgbPixels> decoded = decodeForSharedCache(format);
+    // A decode given up on request may have stopped halfway.
+    if (decoded && !format.isAborted())
+        sharedCacheStore_ = storeSharedThumbnail(*decoded);
+    return decoded;
+}
+
+// A placeholder is no thumbnail of its file: other programs must not show it.
+bool ThumbnailPicture::sharesThumbnailOf(const PictureFormat& format) const
+{
+    return sharedCache_ && honoursOrientation() && !dynamic_cast<const Mp3Format*>(&format);
+}
+
+std::optional<RgbPixels> ThumbnailPicture::sharedThumbnail()
+{
+    // A box larger than the cached thumbnails would show a smaller picture than a decode does.
+    const QSize sharedBox = FreedesktopThumbnails::box(sharedSize);
+    if (box_.width() > sharedBox.width() || box_.height() > sharedBox.height())
+        return std::nullopt;
+    const std::optional<QImage> cached = sharedCache_->find(path_, sharedSize);
+    if (!cached || cached->isNull())
+        return std::nullopt;
+    // Cached thumbnails stand upright; their size is all that is known of the picture.
+    orientation_ = 1;
+    separateGeometry_ = PictureGeometry{cached->width(), cached->height(), cached->width(), cached->height(), 1, 1, 1};
+    return toRgbPixels(*cached, background_);
+}
+
+std::optional<RgbPixels> ThumbnailPicture::decodeForSharedCache(PictureFormat& format)
+{
+    const BoxForDecode larger(box_, box_.expandedTo(FreedesktopThumbnails::box(sharedSize)));
     return decodePictureItself(format);
+}
+
+Outcome ThumbnailPicture::storeSharedThumbnail(const RgbPixels& decoded) const
+{
+    PixelImage upright{decoded.width, decoded.height, RowLayout::Packed, decoded.bytes};
+    if (!applyOrientation(upright, orientation_))
+        return Outcome::failure(QStringLiteral("Not enough memory to turn the thumbnail of \"%1\".").arg(path_));
+    return sharedCache_->store(path_, toQImage(upright), sharedSize);
 }
 
 std::optional<RgbPixels> ThumbnailPicture::decodeThumbnail(PictureFormat& format, const EmbeddedThumbnail& thumbnail)
