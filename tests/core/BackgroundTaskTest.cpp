@@ -1,8 +1,7 @@
-#include "core/BackgroundTask.h"
+#include "support/ScriptedTask.h"
 #include "core/TaskList.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,38 +13,8 @@ using namespace glimmora;
 
 namespace {
 
-// A task whose job the test writes.
-class ScriptedTask : public BackgroundTask {
-public:
-    using Job = std::function<Outcome(ScriptedTask&)>;
-
-    ScriptedTask(Job job, TaskKind kind = TaskKind::ResizePictures, QString description = {})
-        : BackgroundTask(kind, std::move(description)), job_(std::move(job))
-    {
-    }
-
-    using BackgroundTask::advance;
-    using BackgroundTask::announce;
-
-private:
-    Outcome run() override { return job_(*this); }
-
-    Job job_;
-};
-
-// Runs the event loop until the condition holds; false when it did not within the time.
-bool processEventsUntil(const std::function<bool()>& condition, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using test::processEventsUntil;
+using test::ScriptedTask;
 
 // A job that announces itself and then works until it is cancelled.
 Outcome workUntilCancelled(ScriptedTask& task)
