@@ -138,11 +138,15 @@ QByteArray encodeText(const QString& text)
 
 Outcome writeText(const QString& path, const QString& text)
 {
+    return writeFileWhole(path, encodeText(text));
+}
+
+Outcome writeFileWhole(const QString& path, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return writeFailure(path, file.errorString());
-    const QByteArray bytes = encodeText(text);
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || (permissions && !file.setPermissions(*permissions))) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return writeFailure(path, reason);

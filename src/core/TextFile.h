@@ -3,7 +3,10 @@
 #include "Outcome.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+
+#include <optional>
 
 namespace glimmora {
 
@@ -22,5 +25,10 @@ QByteArray encodeText(const QString& text);
 
 // Writes the file anew through a temporary file, so that a failed write leaves the old one whole.
 Outcome writeText(const QString& path, const QString& text);
+
+// The same for any bytes; the file gets the permissions when they are given. The failure names
+// the file (32833) and the reason.
+Outcome writeFileWhole(const QString& path, const QByteArray& bytes,
+                       std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 } // namespace glimmora

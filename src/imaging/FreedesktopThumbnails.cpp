@@ -2,6 +2,7 @@
 
 #include "core/ProgramInfo.h"
 #include "core/SettingsStore.h"
+#include "core/TextFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,7 +10,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QList>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -76,17 +77,13 @@ Outcome writePrivatePng(const QString& target, QImage picture, const TextKeys& t
     // Keys go on the image itself: the writer's own text list splits keys at their first ":".
     for (const auto& [key, value] : texts)
         picture.setText(key, value);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failure(QStringLiteral("Cannot create \"%1\": %2").arg(target, file.errorString()));
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return Outcome::failure(QStringLiteral("Cannot set the permissions of \"%1\".").arg(target));
-    QImageWriter writer(&file, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(picture))
         return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(target, writer.errorString()));
-    if (!file.commit())
-        return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(target, file.errorString()));
-    return Outcome::success();
+    return writeFileWhole(target, png, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace

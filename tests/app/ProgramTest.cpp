@@ -2,6 +2,7 @@
 
 #include "support/TempFolder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -15,13 +16,18 @@ struct ProgramRun {
     QByteArray out;
 };
 
-// Runs the real program with no display at all and the personal folder in a temporary place.
-ProgramRun runProgram(const QStringList& arguments, const test::TempFolder& home)
+enum class Display { None, Offscreen };
+
+// Runs the real program with no display (or an offscreen one) and the personal folder in a
+// temporary place.
+ProgramRun runProgram(const QStringList& arguments, const test::TempFolder& home, Display display = Display::None)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display == Display::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral(".config")));
     QProcess program;
@@ -40,11 +46,27 @@ TEST(Program, HelpGoesToStandardOutputWithoutADisplay)
         EXPECT_EQ(QString::fromLocal8Bit(run.out), helpText()) << request;
     }
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral(".config/glimmora/glimmora.xml"))));
+}
 
-    const ProgramRun notHelp = runProgram({QStringLiteral("pictures"), QStringLiteral("-?")}, home);
-    EXPECT_EQ(notHelp.status, 0);
-    EXPECT_TRUE(notHelp.out.isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(home.file(QStringLiteral(".config/glimmora/glimmora.xml"))));
+TEST(Program, AFolderWithoutPicturesEndsTheRunWithoutAWindow)
+{
+    test::TempFolder home;
+    // Past the first run, so that no dialog waits for an answer.
+    const QString settingsFile = home.write(
+        QStringLiteral(".config/glimmora/glimmora.xml"),
+        "<Document><Settings><c Attr=\"FirstRun\" Type=\"bool\">false</c></Settings></Document>");
+    const QString empty = home.makeFolder(QStringLiteral("empty"));
+
+    // Help is asked for only by the first argument.
+    const ProgramRun run = runProgram({empty, QStringLiteral("-?")}, home, Display::Offscreen);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile written(settingsFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray settings = written.readAll();
+    EXPECT_TRUE(settings.contains("<Version>1.5.8.1</Version>"));
+    // No window was opened, so none stored its placement.
+    EXPECT_FALSE(settings.contains("WindowPlacement"));
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace glimmora {
+
+// One screen of the main window's content area. The window makes each screen the first time it
+// is shown and keeps it (the content area owns it), so that returning finds it as it was left.
+class ContentScreen : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Shown for this screen value; one screen may serve several values.
+    virtual void activate(quint64 value) = 0;
+    virtual void deactivate() {}
+    // Escape in a screen other than a picture screen: returns whether the screen may close.
+    virtual bool requestClose() { return true; }
+    // Picture only: the screen now has the whole window.
+    virtual void setFillsWindow(bool /*fills*/) {}
+};
+
+} // namespace glimmora

@@ -1,0 +1,606 @@
+#include "MainWindow.h"
+
+#include "PlaceholderScreen.h"
+#include "ScreenTabBar.h"
+#include "ScreenValues.h"
+#include "TaskPane.h"
+
+#include "catalogue/PictureReader.h"
+#include "catalogue/TaskMessageRouting.h"
+#include "core/SettingsStore.h"
+#include "imaging/LivePictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace glimmora {
+namespace {
+
+const QString startSectionsKey = QStringLiteral("StartSections");
+const QString lastUsedFolderKey = QStringLiteral("LastUsedFolder");
+const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
+
+// The split of the selection view is kept in ten-thousandths of its height.
+constexpr int splitScale = 10000;
+
+// The user's pictures folder, or the documents folder when there is none.
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
+                       StartRequests requests, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
+      requests_(std::move(requests))
+{
+    setWindowTitle(QStringLiteral("Glimmora"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        settings_.setScreenWidth(screen->geometry().width());
+    state_ = DisplayState::read(settings_);
+    if (!restoreGeometry(settings_.getBinary(QStringLiteral("WindowPlacement"))))
+        setGeometry(defaultArea());
+
+    readPersonalLists();
+    bindBroadcaster();
+    createWidgets();
+    createCommands();
+    setAcceptDrops(true);
+    mouseHideTimer_.setSingleShot(true);
+    connect(&mouseHideTimer_, &QTimer::timeout, this, [this] {
+        if (!isActiveWindow() || pointerHidden_)
+            return;
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        pointerHidden_ = true;
+    });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    if (pointerHidden_)
+        QGuiApplication::restoreOverrideCursor();
+    // The widgets go first: the task pane and the screens use the lists and the task list.
+    delete takeCentralWidget();
+}
+
+void MainWindow::bindBroadcaster()
+{
+    // Only the routing connections have the task list as sender and receiver.
+    QObject::disconnect(&tasks_, nullptr, &tasks_, nullptr);
+    broadcaster_ = std::make_unique<PictureBroadcaster>(*currentList_, markedList_, extensions_);
+    broadcaster_->setCacheEvents(&LivePictures::process());
+    routeTaskMessages(tasks_, *broadcaster_);
+}
+
+void MainWindow::createWidgets()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    toolbarStrip_ = new QWidget(central);
+    toolbarStrip_->setObjectName(QStringLiteral("toolbarStrip"));
+    toolbarStrip_->setFixedHeight(DisplayState::toolbarStripHeight);
+    toolbarStrip_->setAttribute(Qt::WA_StyledBackground);
+    toolbarStrip_->setStyleSheet(QStringLiteral("#toolbarStrip { border-bottom: 1px solid palette(mid); }"));
+    layout->addWidget(toolbarStrip_);
+
+    columns_ = new QSplitter(Qt::Horizontal, central);
+    columns_->setChildrenCollapsible(false);
+    columns_->addWidget(createSelectionView());
+    auto* content = new QWidget(columns_);
+    contentColumn_ = new QVBoxLayout(content);
+    contentColumn_->setContentsMargins(0, 0, 0, 0);
+    contentColumn_->setSpacing(0);
+    contentArea_ = new QStackedWidget(content);
+    contentColumn_->addWidget(contentArea_, 1);
+    columns_->addWidget(content);
+    // A wider window widens the content area; the selection view keeps its width.
+    columns_->setStretchFactor(0, 0);
+    columns_->setStretchFactor(1, 1);
+    connect(columns_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
+    layout->addWidget(columns_, 1);
+    setCentralWidget(central);
+}
+
+QWidget* MainWindow::createSelectionView()
+{
+    selectionView_ = new QSplitter(Qt::Vertical);
+    selectionView_->setObjectName(QStringLiteral("selectionView"));
+    selectionView_->setMinimumWidth(100);
+    selectionView_->setChildrenCollapsible(false);
+    // The folder tree comes with its own part of the program.
+    selectionView_->addWidget(notAvailableYetLabel(Qt::AlignCenter, selectionView_));
+    lowerSelectionView_ = new QStackedWidget(selectionView_);
+    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
+    lowerSelectionView_->addWidget(taskPane_);
+    selectionView_->addWidget(lowerSelectionView_);
+    connect(selectionView_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
+    return selectionView_;
+}
+
+QAction* MainWindow::addCommand(int number, const QList<QKeySequence>& keys, void (MainWindow::*effect)())
+{
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, effect);
+    addAction(action);
+    commands_[number] = action;
+    return action;
+}
+
+void MainWindow::createCommands()
+{
+    const auto alt = Qt::AltModifier;
+    addCommand(Command::StandardView, {QKeySequence(alt | Qt::Key_7)}, &MainWindow::showStandardView);
+    addCommand(Command::OverviewPage, {QKeySequence(alt | Qt::Key_8)}, &MainWindow::showOverviewPage);
+    addCommand(Command::DetailView, {QKeySequence(alt | Qt::Key_9)}, &MainWindow::showDetailView);
+    addCommand(Command::SideBySideView, {QKeySequence(alt | Qt::Key_0)}, &MainWindow::showSideBySideView);
+    addCommand(Command::PictureOnly, {QKeySequence(Qt::Key_F11)}, &MainWindow::togglePictureOnly);
+    addCommand(Command::BackToNormalView, {}, &MainWindow::backToNormalView);
+    addCommand(Command::ShowFolderView, {}, &MainWindow::showFolderView);
+    addCommand(Command::FullScreenWindow,
+               {QKeySequence(alt | Qt::Key_Return), QKeySequence(Qt::ShiftModifier | Qt::Key_Return),
+                QKeySequence(alt | Qt::ShiftModifier | Qt::Key_Return), QKeySequence(alt | Qt::Key_Enter)},
+               &MainWindow::enterFullScreenWindow);
+    addCommand(Command::NormalWindow, {}, &MainWindow::leaveFullScreenWindow);
+    addCommand(Command::Escape, {QKeySequence(Qt::Key_Escape)}, &MainWindow::escape);
+    addCommand(Command::InformationPage, {QKeySequence(Qt::Key_F1)}, &MainWindow::toggleInformationPage);
+    addCommand(Command::SettingsPage, {QKeySequence(Qt::Key_F9)}, &MainWindow::toggleSettingsPage);
+    addCommand(Command::SwitchFocus, {QKeySequence(Qt::Key_Tab)}, &MainWindow::switchFocus);
+    addCommand(Command::Exit, {QKeySequence(alt | Qt::Key_F4)}, &MainWindow::exit);
+}
+
+void MainWindow::updateCommands()
+{
+    const quint64 screen = state_.screen();
+    command(Command::StandardView)->setEnabled(screen != ScreenValue::StandardView);
+    command(Command::OverviewPage)->setEnabled(screen != ScreenValue::OverviewPage);
+    command(Command::DetailView)->setEnabled(screen != ScreenValue::DetailView);
+    command(Command::SideBySideView)->setEnabled(screen != ScreenValue::SideBySideView);
+    command(Command::PictureOnly)->setEnabled((currentList_->count() > 0 && isPictureScreen(screen)) ||
+                                              screen == ScreenValue::DeadPixelImport);
+}
+
+QAction* MainWindow::command(int number) const
+{
+    const auto found = commands_.find(number);
+    return found == commands_.end() ? nullptr : found->second;
+}
+
+QWidget& MainWindow::selectionView() { return *selectionView_; }
+
+void MainWindow::open()
+{
+    openFirstList();
+    setScreen(state_.initialScreen(), false);
+    if (state_.fullScreenWindow())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    if (state_.hidesSelectionViewAtOpening(currentList_->count() == 0))
+        state_.setSelectionViewShown(false);
+    applyDisplayModes();
+    selectionView_->setFocus();
+}
+
+void MainWindow::openFirstList()
+{
+    PictureList& commandLine = requests_.commandLineList;
+    if (commandLine.count() == 1) {
+        const QString picture = commandLine.entries().get(0);
+        openFolder(QFileInfo(picture).absolutePath(), false, 0);
+        const int index = folderList_.entries().find(picture);
+        if (index >= 0) {
+            folderList_.entries().setCurrentIndex(index);
+            folderList_.selectOnly(picture);
+        }
+    } else if (commandLine.count() > 1) {
+        setCurrentList(commandLine);
+    } else if (!requests_.startFolder.isEmpty()) {
+        openFolder(requests_.startFolder, requests_.includeSubfolders, 0);
+    } else {
+        const QString lastUsed = settings_.getText(lastUsedFolderKey);
+        if (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())
+            openFolder(lastUsed, false, settings_.getInt(lastPictureIndexKey, 0, SettingsStore::Validate::Yes));
+        else
+            openFolder(picturesFolder(), false, 0);
+    }
+}
+
+bool MainWindow::opensWithSplash() const
+{
+    return !state_.startsWithAutoShow() && requests_.commandLineList.count() != 1 && !state_.pictureOnly();
+}
+
+QRect MainWindow::openingArea() const
+{
+    const QScreen* shownOn = screen();
+    if (state_.fullScreenWindow() && shownOn)
+        return shownOn->geometry();
+    if (isMaximized() && shownOn)
+        return shownOn->availableGeometry();
+    return geometry();
+}
+
+QRect MainWindow::defaultArea() const
+{
+    const QScreen* shownOn = QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return geometry();
+    const QRect area = shownOn->geometry();
+    return QRect(QPoint(area.x() + area.width() / 6, area.y() + area.height() / 12),
+                 QPoint(area.x() + area.width() * 5 / 6, area.y() + area.height() * 9 / 12));
+}
+
+void MainWindow::setScreen(quint64 value, bool refresh)
+{
+    const ScreenChange change = state_.setScreen(value);
+    if (!change.changed)
+        return;
+    if (currentScreen_ && !change.keepsScreenObject)
+        currentScreen_->deactivate();
+    updateTabBar(change.to);
+    currentScreen_ = screenFor(change.to);
+    contentArea_->setCurrentWidget(currentScreen_);
+    currentScreen_->activate(change.to);
+    if (refresh)
+        layOut();
+    updateCommands();
+}
+
+ContentScreen* MainWindow::screenFor(quint64 value)
+{
+    const quint64 key = screenObjectKey(value);
+    ContentScreen*& screen = screens_[key];
+    if (!screen) {
+        screen = new PlaceholderScreen(
+            key, [this](quint64 chosen) { setScreen(chosen); },
+            [this] { return currentList_->title(currentFolder_); });
+        contentArea_->addWidget(screen);
+    }
+    return screen;
+}
+
+void MainWindow::updateTabBar(quint64 value)
+{
+    ScreenTabs group = screenTabs(value);
+    // The picture screen carries its own tabs.
+    if (group == ScreenTabs::PicturePages)
+        group = ScreenTabs::None;
+    if (tabBar_ && tabBar_->group() != group) {
+        delete tabBar_;
+        tabBar_ = nullptr;
+    }
+    if (group == ScreenTabs::None)
+        return;
+    if (!tabBar_) {
+        tabBar_ = new ScreenTabBar(group);
+        connect(tabBar_, &ScreenTabBar::screenChosen, this, [this](quint64 chosen) { setScreen(chosen); });
+        contentColumn_->insertWidget(0, tabBar_);
+    }
+    tabBar_->showScreen(value);
+}
+
+void MainWindow::layOut()
+{
+    const int toolbarHeight = state_.toolbarHeight();
+    toolbarStrip_->setVisible(toolbarHeight > 0);
+
+    const int width = state_.selectionViewWidth();
+    selectionView_->setVisible(width > 0);
+    if (width > 0) {
+        const int total = columns_->width() - columns_->handleWidth();
+        columns_->setSizes({width, std::max(total - width, 1)});
+        const int height = selectionView_->height() - selectionView_->handleWidth();
+        const int treeHeight = int(qint64(height) * state_.selectionViewSplit() / splitScale);
+        selectionView_->setSizes({treeHeight, std::max(height - treeHeight, 1)});
+    }
+    if (currentScreen_)
+        currentScreen_->setFillsWindow(state_.pictureOnly());
+}
+
+void MainWindow::rememberSelectionViewSizes()
+{
+    if (!selectionView_->isVisible())
+        return;
+    state_.setSelectionViewWidth(columns_->sizes().constFirst());
+    const QList<int> parts = selectionView_->sizes();
+    const int height = parts[0] + parts[1];
+    if (height > 0)
+        state_.setSelectionViewSplit(int(qint64(parts[0]) * splitScale / height));
+}
+
+void MainWindow::updateTitle()
+{
+    if (const std::optional<QString> title = state_.title())
+        setWindowTitle(*title);
+}
+
+void MainWindow::applyDisplayModes()
+{
+    updateTitle();
+    layOut();
+    updateCommands();
+}
+
+void MainWindow::setPictureOnly(bool on)
+{
+    state_.setPictureOnly(on);
+    applyDisplayModes();
+}
+
+void MainWindow::togglePictureOnly()
+{
+    if (state_.pictureOnly())
+        backToNormalView();
+    else
+        setPictureOnly(true);
+}
+
+void MainWindow::backToNormalView()
+{
+    state_.backToNormalView();
+    applyDisplayModes();
+}
+
+void MainWindow::showFolderView()
+{
+    state_.showFolderView();
+    applyDisplayModes();
+}
+
+void MainWindow::enterFullScreenWindow()
+{
+    if (state_.fullScreenWindow())
+        return;
+    state_.enterFullScreenWindow(saveGeometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    applyDisplayModes();
+}
+
+void MainWindow::leaveFullScreenWindow()
+{
+    if (!state_.fullScreenWindow())
+        return;
+    const std::optional<QByteArray> placement = state_.leaveFullScreenWindow();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (!placement || !restoreGeometry(*placement))
+        setGeometry(defaultArea());
+    applyDisplayModes();
+}
+
+void MainWindow::showSelectionView(bool shown)
+{
+    state_.setSelectionViewShown(shown);
+    layOut();
+}
+
+void MainWindow::escape()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    // The toolbar's drop-downs, the standard view's zoom and the information overlays come with
+    // the toolbar and the picture screens.
+    switch (state_.escapeStep(EscapeFacts{})) {
+    case EscapeStep::CloseTaskPanel:
+        closeTaskPanel();
+        break;
+    case EscapeStep::ReturnToListStyle:
+        setScreen(state_.lastListStyle());
+        break;
+    case EscapeStep::LeavePictureOnly:
+        backToNormalView();
+        break;
+    case EscapeStep::LeaveFullScreenWindow:
+        leaveFullScreenWindow();
+        break;
+    case EscapeStep::CloseScreen:
+        if (currentScreen_->requestClose())
+            setScreen(state_.lastPictureScreen());
+        break;
+    case EscapeStep::CloseToolbarDropDown:
+    case EscapeStep::LeaveZoom:
+    case EscapeStep::HideOverlays:
+    case EscapeStep::Nothing:
+        break;
+    }
+}
+
+void MainWindow::showTaskPanel(int number, QWidget* panel)
+{
+    const bool alreadyShown = state_.taskPanel() == number;
+    closeTaskPanel();
+    if (alreadyShown) {
+        delete panel;
+        return;
+    }
+    taskPanel_ = panel;
+    lowerSelectionView_->addWidget(panel);
+    lowerSelectionView_->setCurrentWidget(panel);
+    state_.setTaskPanel(number);
+}
+
+void MainWindow::closeTaskPanel()
+{
+    if (!taskPanel_)
+        return;
+    lowerSelectionView_->setCurrentWidget(taskPane_);
+    taskPanel_->deleteLater();
+    taskPanel_ = nullptr;
+    state_.setTaskPanel(0);
+}
+
+void MainWindow::toggleInformationPage()
+{
+    closeTaskPanel();
+    setScreen(state_.screen() == ScreenValue::Information ? state_.lastPictureScreen() : ScreenValue::Information);
+}
+
+void MainWindow::toggleSettingsPage()
+{
+    if (state_.screen() & ScreenValue::SettingsPages) {
+        if (currentScreen_->requestClose())
+            setScreen(state_.lastPictureScreen());
+        return;
+    }
+    setScreen(settings_.getBits(QStringLiteral("OptionsSelection"), ScreenValue::Settings));
+}
+
+void MainWindow::switchFocus()
+{
+    if (selectionView_->isAncestorOf(focusWidget()) && contentArea_->isVisible())
+        contentArea_->setFocus();
+    else if (selectionView_->isVisible())
+        selectionView_->setFocus();
+}
+
+void MainWindow::exit() { close(); }
+
+void MainWindow::showStandardView() { setScreen(ScreenValue::StandardView); }
+void MainWindow::showOverviewPage() { setScreen(ScreenValue::OverviewPage); }
+void MainWindow::showDetailView() { setScreen(ScreenValue::DetailView); }
+void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); }
+
+void MainWindow::setCurrentList(PictureList& list)
+{
+    currentList_ = &list;
+    bindBroadcaster();
+    broadcaster_->reloadAll();
+    updateCommands();
+}
+
+void MainWindow::openFolder(const QString& folder, bool includeSubfolders, int index)
+{
+    reader_.readFolder(folder, includeSubfolders, folderList_);
+    folderList_.setKind(ListKind::Folder);
+    currentFolder_ = folder;
+    PathArray& entries = folderList_.entries();
+    if (entries.count() > 0) {
+        const int chosen = index >= 0 && index < entries.count() ? index : 0;
+        entries.setCurrentIndex(chosen);
+        folderList_.selectOnly(entries.get(chosen));
+    }
+    setCurrentList(folderList_);
+}
+
+void MainWindow::addDroppedFiles(const QStringList& paths)
+{
+    PictureList dropped = reader_.readDropped(paths);
+    if (dropped.count() == 0)
+        return;
+    dragAndDropList_ = std::move(dropped);
+    setCurrentList(dragAndDropList_);
+    if (!isPictureScreen(state_.screen()))
+        setScreen(ScreenValue::StandardView);
+}
+
+void MainWindow::startMouseHideTimer(int milliseconds) { mouseHideTimer_.start(milliseconds); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(QDir::cleanPath(url.toLocalFile()));
+    }
+    event->acceptProposedAction();
+    addDroppedFiles(paths);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched == windowHandle()) {
+        if (pointerHidden_) {
+            QGuiApplication::restoreOverrideCursor();
+            pointerHidden_ = false;
+        }
+        const int x = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()).x();
+        const std::optional<bool> shown = state_.selectionViewForPointer(x, currentList_->count() == 0);
+        if (shown && *shown != state_.selectionViewShown())
+            showSelectionView(*shown);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layOut();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    layOut();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (currentScreen_)
+        currentScreen_->deactivate();
+    storeSettings();
+    writePersonalLists();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::storeSettings()
+{
+    state_.store(settings_, saveGeometry());
+    settings_.setInt(lastPictureIndexKey, currentList_->entries().currentIndex(), 0, SettingsStore::Validate::Yes);
+    // The folder tree's stand-in: the folder shown is the folder last used.
+    settings_.setText(lastUsedFolderKey, currentFolder_);
+    settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
+}
+
+std::array<std::pair<QString, PictureList*>, 3> MainWindow::personalLists()
+{
+    const QString folder = settings_.personalFolder();
+    return {{
+        {folder + QStringLiteral("Glimmora_sb.txt"), &searchResults_},
+        {folder + QStringLiteral("Glimmora_fa.txt"), &keptList_},
+        {folder + QStringLiteral("Glimmora_se.txt"), &markedList_},
+    }};
+}
+
+void MainWindow::readPersonalLists()
+{
+    for (const auto& [file, list] : personalLists())
+        reader_.readPersonalList(file, *list);
+}
+
+void MainWindow::writePersonalLists()
+{
+    for (const auto& [file, list] : personalLists()) {
+        // The window closes all the same; the loss is told on standard error.
+        if (const Outcome written = reader_.writePersonalList(file, *list); !written)
+            std::fprintf(stderr, "glimmora: %s\n", qPrintable(written.error()));
+    }
+}
+
+} // namespace glimmora

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "DisplayState.h"
+#include "Startup.h"
+
+#include "catalogue/PictureList.h"
+#include "catalogue/PictureObservers.h"
+#include "core/TaskList.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QAction;
+class QSplitter;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace glimmora {
+
+class ContentScreen;
+class PictureReader;
+class ScreenTabBar;
+class SettingsStore;
+class TaskPane;
+
+// Command numbers the window handles itself.
+namespace Command {
+inline constexpr int PictureOnly = 40001;
+inline constexpr int InformationPage = 40004;
+inline constexpr int SettingsPage = 40005;
+inline constexpr int NormalWindow = 40028;
+inline constexpr int FullScreenWindow = 40029;
+inline constexpr int BackToNormalView = 40196;
+inline constexpr int Escape = 40373;
+inline constexpr int SwitchFocus = 40445;
+inline constexpr int ShowFolderView = 40508;
+inline constexpr int StandardView = 40516;
+inline constexpr int OverviewPage = 40517;
+inline constexpr int DetailView = 40518;
+inline constexpr int SideBySideView = 40519;
+inline constexpr int Exit = 57665;
+} // namespace Command
+
+// The program's one top-level window: the toolbar strip at the top, the selection view at the
+// left (folder tree above, task pane or task panel below) and the content area, which shows one
+// screen at a time. It owns the picture lists, the broadcaster that tells the views of changed
+// pictures, and the task list. Constructing it reads its settings and the personal list files;
+// closing it stores them.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
+               StartRequests requests, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Chooses the first list (the command-line pictures, the start folder, the folder last used,
+    // the pictures folder) and puts the stored screen and display modes in place. Called once,
+    // before the window is first shown.
+    void open();
+    // The splash window covers the window while it gets ready, unless the window opens with
+    // a picture show, a single picture from the command line, or picture only.
+    bool opensWithSplash() const;
+    // Where the window will appear, for the splash window to cover.
+    QRect openingArea() const;
+
+    const DisplayState& displayState() const { return state_; }
+    // Switches the content area; the same screen again changes nothing.
+    void setScreen(quint64 value, bool refresh = true);
+    ContentScreen* currentScreen() const { return currentScreen_; }
+
+    void setPictureOnly(bool on);
+    void backToNormalView();
+    void showFolderView();
+    void enterFullScreenWindow();
+    void leaveFullScreenWindow();
+    void showSelectionView(bool shown);
+    // Escape: the first of the steps that applies.
+    void escape();
+
+    // Shows the panel in the lower part of the selection view, or closes it when the panel of
+    // that number is already shown. The window takes the panel.
+    void showTaskPanel(int number, QWidget* panel);
+    void closeTaskPanel();
+
+    PictureList& currentList() { return *currentList_; }
+    const QString& currentFolder() const { return currentFolder_; }
+    void setCurrentList(PictureList& list);
+    // Reads the folder into the folder list, makes it current and chooses the picture at index.
+    void openFolder(const QString& folder, bool includeSubfolders, int index);
+    // Files and folders dropped on the window become the drag-and-drop list.
+    void addDroppedFiles(const QStringList& paths);
+
+    // The full-screen picture views hide the pointer after a while without movement.
+    void startMouseHideTimer(int milliseconds);
+
+    PictureList& searchResults() { return searchResults_; }
+    PictureList& keptList() { return keptList_; }
+    PictureList& markedList() { return markedList_; }
+    PictureList& actionList() { return actionList_; }
+    PictureBroadcaster& broadcaster() { return *broadcaster_; }
+    TaskList& tasks() { return tasks_; }
+    TaskPane& taskPane() { return *taskPane_; }
+    QWidget& selectionView();
+    // The action of a command, with its keys; null for a command the window does not have.
+    QAction* command(int number) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWidgets();
+    QWidget* createSelectionView();
+    void bindBroadcaster();
+    void createCommands();
+    QAction* addCommand(int number, const QList<QKeySequence>& keys, void (MainWindow::*effect)());
+    void updateCommands();
+    void applyDisplayModes();
+    void layOut();
+    void updateTitle();
+    void updateTabBar(quint64 value);
+    ContentScreen* screenFor(quint64 value);
+    QRect defaultArea() const;
+
+    void openFirstList();
+    void rememberSelectionViewSizes();
+    void storeSettings();
+    // The personal list files, in the order they are read and written.
+    std::array<std::pair<QString, PictureList*>, 3> personalLists();
+    void readPersonalLists();
+    void writePersonalLists();
+
+    // The command effects.
+    void togglePictureOnly();
+    void toggleInformationPage();
+    void toggleSettingsPage();
+    void switchFocus();
+    void exit();
+    void showStandardView();
+    void showOverviewPage();
+    void showDetailView();
+    void showSideBySideView();
+
+    SettingsStore& settings_;
+    PictureReader& reader_;
+    const PictureExtensions& extensions_;
+    StartRequests requests_;
+
+    PictureList folderList_{ListKind::Folder};
+    PictureList searchResults_{ListKind::SearchResult};
+    PictureList keptList_{ListKind::NoFolder};
+    PictureList dragAndDropList_{ListKind::DragAndDrop};
+    PictureList markedList_{ListKind::Marked};
+    PictureList actionList_{ListKind::Marked};
+    PictureList* currentList_ = &folderList_;
+    QString currentFolder_;
+
+    // The broadcaster works on one current list: each new current list gets a new one.
+    std::unique_ptr<PictureBroadcaster> broadcaster_;
+    TaskList tasks_;
+    DisplayState state_;
+
+    QWidget* toolbarStrip_ = nullptr;
+    QSplitter* columns_ = nullptr;
+    QSplitter* selectionView_ = nullptr;
+    QStackedWidget* lowerSelectionView_ = nullptr;
+    TaskPane* taskPane_ = nullptr;
+    QWidget* taskPanel_ = nullptr;
+    QVBoxLayout* contentColumn_ = nullptr;
+    ScreenTabBar* tabBar_ = nullptr;
+    QStackedWidget* contentArea_ = nullptr;
+    std::map<quint64, ContentScreen*> screens_;
+    ContentScreen* currentScreen_ = nullptr;
+    std::map<int, QAction*> commands_;
+
+    QTimer mouseHideTimer_;
+    bool pointerHidden_ = false;
+};
+
+} // namespace glimmora

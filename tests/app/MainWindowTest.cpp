@@ -1,0 +1,388 @@
+#include "app/ContentScreen.h"
+#include "app/MainWindow.h"
+#include "app/PlaceholderScreen.h"
+#include "app/ScreenTabBar.h"
+#include "app/ScreenValues.h"
+#include "app/TaskPane.h"
+
+#include "catalogue/CommentStore.h"
+#include "catalogue/PictureReader.h"
+#include "core/SettingsStore.h"
+
+#include "support/JpegFixture.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace glimmora {
+namespace {
+
+namespace S = ScreenValue;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+        : settings([this] {
+              ProgramFolders folders;
+              folders.programFile = root.file(QStringLiteral("program/glimmora"));
+              folders.programFolder = root.makeFolder(QStringLiteral("program"));
+              folders.personalFolder = root.makeFolder(QStringLiteral("personal"));
+              return folders;
+          }()),
+          reader(extensions, comments)
+    {
+        extensions.setReadable({QStringLiteral(".jpg")});
+        pictures = root.makeFolder(QStringLiteral("pictures"));
+        firstPicture = root.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg());
+        secondPicture = root.write(QStringLiteral("pictures/b.jpg"), test::plainJpeg());
+        // The folder last used, so that no test reads the user's own pictures folder.
+        settings.setText(QStringLiteral("LastUsedFolder"), pictures);
+    }
+
+    std::unique_ptr<MainWindow> openWindow(StartRequests requests = {})
+    {
+        auto window = std::make_unique<MainWindow>(settings, reader, extensions, std::move(requests));
+        window->open();
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    // Closes the window as the user does; it stores what it keeps.
+    static void closeWindow(std::unique_ptr<MainWindow>& window)
+    {
+        window->close();
+        window.reset();
+    }
+
+    // Drags the splitter's first handle to the position, as the mouse does.
+    static void dragSplitter(QSplitter& splitter, int position)
+    {
+        QSplitterHandle* handle = splitter.handle(1);
+        const QPoint grip(0, 5);
+        const auto send = [handle](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::MouseButtonPress, grip, handle->mapToGlobal(grip), Qt::LeftButton);
+        const QPoint target = splitter.mapToGlobal(QPoint(position, 5));
+        send(QEvent::MouseMove, handle->mapFromGlobal(target), target, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, handle->mapFromGlobal(target), target, Qt::NoButton);
+    }
+
+    static QString shownText(const MainWindow& window)
+    {
+        return static_cast<const PlaceholderScreen*>(window.currentScreen())->shownText();
+    }
+
+    static ScreenTabBar* windowTabBar(MainWindow& window)
+    {
+        for (ScreenTabBar* bar : window.findChildren<ScreenTabBar*>()) {
+            if (bar->group() != ScreenTabs::PicturePages)
+                return bar;
+        }
+        return nullptr;
+    }
+
+    test::TempFolder root;
+    SettingsStore settings;
+    CommentStore comments;
+    PictureExtensions extensions;
+    PictureReader reader;
+    QString pictures;
+    QString firstPicture;
+    QString secondPicture;
+};
+
+TEST_F(MainWindowTest, OpensTheStoredScreenOrTheStandardView)
+{
+    const QString folderTitle = QStringLiteral("2 picture(s) in \"%1\"").arg(pictures);
+    const struct {
+        int stored; // Screen, as the index of its bit
+        quint64 opened;
+        QStringList shows;
+    } cases[] = {
+        {0, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
+        {2, S::DetailView, {QStringLiteral("Detail view (Alt+9)"), folderTitle}},
+        {9, S::Settings, {QStringLiteral("Settings")}},
+        {16, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
+    };
+    for (const auto& c : cases) {
+        settings.setInt(QStringLiteral("Screen"), c.stored, -1);
+        auto window = openWindow();
+        EXPECT_EQ(window->displayState().screen(), c.opened) << c.stored;
+        EXPECT_EQ(shownText(*window), (c.shows + QStringList{QStringLiteral("not available yet")}).join(u"\n\n"));
+        EXPECT_EQ(window->windowTitle(), QStringLiteral(" Glimmora - Standard user mode"));
+    }
+}
+
+TEST_F(MainWindowTest, OpensTheFolderLastUsedAtThePictureLastChosen)
+{
+    settings.setInt(QStringLiteral("LastPictureIndex"), 1, 0);
+    auto window = openWindow();
+    EXPECT_EQ(window->currentFolder(), pictures);
+    EXPECT_EQ(window->currentList().entries().paths(), QStringList({firstPicture, secondPicture}));
+    EXPECT_EQ(window->currentList().entries().currentIndex(), 1);
+    EXPECT_EQ(window->currentList().selection().paths(), QStringList{secondPicture});
+}
+
+TEST_F(MainWindowTest, OnePictureFromTheCommandLineOpensItsFolderAtThatPicture)
+{
+    settings.setText(QStringLiteral("LastUsedFolder"), root.makeFolder(QStringLiteral("elsewhere")));
+    StartRequests requests;
+    requests.commandLineList.entries().add(secondPicture);
+    auto window = openWindow(std::move(requests));
+    EXPECT_EQ(window->currentList().kind(), ListKind::Folder);
+    EXPECT_EQ(window->currentList().count(), 2);
+    EXPECT_EQ(window->currentList().entries().currentIndex(), 1);
+    EXPECT_FALSE(window->opensWithSplash());
+}
+
+TEST_F(MainWindowTest, ListCommandsSwitchTheScreenAndEscapeReturnsToTheLastListStyle)
+{
+    auto window = openWindow();
+    QAction* standardView = window->command(Command::StandardView);
+    EXPECT_EQ(standardView->shortcut(), QKeySequence(QStringLiteral("Alt+7")));
+    EXPECT_FALSE(standardView->isEnabled());
+
+    QAction* overviewPage = window->command(Command::OverviewPage);
+    EXPECT_EQ(overviewPage->shortcut(), QKeySequence(QStringLiteral("Alt+8")));
+    overviewPage->trigger();
+    EXPECT_EQ(window->displayState().screen(), S::OverviewPage);
+    EXPECT_TRUE(standardView->isEnabled());
+    EXPECT_FALSE(overviewPage->isEnabled());
+
+    window->setScreen(S::PictureData);
+    EXPECT_EQ(window->command(Command::Escape)->shortcut(), QKeySequence(Qt::Key_Escape));
+    window->command(Command::Escape)->trigger();
+    EXPECT_EQ(window->displayState().screen(), S::OverviewPage);
+}
+
+TEST_F(MainWindowTest, ScreensAreMadeOnceAndTheStandardViewFamilySharesOne)
+{
+    auto window = openWindow();
+    ContentScreen* pictureScreen = window->currentScreen();
+    window->setScreen(S::Histogram);
+    EXPECT_EQ(window->currentScreen(), pictureScreen);
+    window->setScreen(S::DetailView);
+    ContentScreen* detailView = window->currentScreen();
+    EXPECT_NE(detailView, pictureScreen);
+    window->setScreen(S::StandardView);
+    window->setScreen(S::DetailView);
+    EXPECT_EQ(window->currentScreen(), detailView);
+}
+
+TEST_F(MainWindowTest, SettingsPagesShareATabBarAndEscapeClosesThem)
+{
+    auto window = openWindow();
+    window->setScreen(S::SideBySideView);
+    window->command(Command::SettingsPage)->trigger();
+    EXPECT_EQ(window->displayState().screen(), S::Settings);
+    ScreenTabBar* tabs = windowTabBar(*window);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 7);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Settings"));
+
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(window->displayState().screen(), S::Gamma);
+    EXPECT_EQ(shownText(*window), QStringLiteral("Gamma\n\nnot available yet"));
+
+    window->command(Command::Escape)->trigger();
+    EXPECT_EQ(window->displayState().screen(), S::SideBySideView);
+    EXPECT_EQ(windowTabBar(*window), nullptr);
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheTaskPanelFirst)
+{
+    auto window = openWindow();
+    window->setScreen(S::QualityLevel);
+    QPointer<QLabel> panel = new QLabel(QStringLiteral("panel"));
+    window->showTaskPanel(3, panel);
+    EXPECT_EQ(window->displayState().taskPanel(), 3);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(window->taskPane().isVisible());
+
+    window->escape();
+    EXPECT_EQ(window->displayState().taskPanel(), 0);
+    EXPECT_EQ(window->displayState().screen(), S::QualityLevel);
+    EXPECT_TRUE(window->taskPane().isVisible());
+
+    // The same panel's command again closes it.
+    window->showTaskPanel(6, new QLabel);
+    window->showTaskPanel(6, new QLabel);
+    EXPECT_EQ(window->displayState().taskPanel(), 0);
+}
+
+TEST_F(MainWindowTest, PictureOnlyHidesToolbarAndSelectionViewAndBringsThemBack)
+{
+    settings.setInt(QStringLiteral("SelectionViewWidth"), 260, 200);
+    auto window = openWindow();
+    auto* toolbar = window->findChild<QWidget*>(QStringLiteral("toolbarStrip"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(window->selectionView().width(), 260);
+    const QRect geometry = window->geometry();
+
+    QAction* pictureOnly = window->command(Command::PictureOnly);
+    EXPECT_EQ(pictureOnly->shortcut(), QKeySequence(Qt::Key_F11));
+    pictureOnly->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(toolbar->isVisible());
+    EXPECT_FALSE(window->selectionView().isVisible());
+    EXPECT_EQ(window->geometry(), geometry);
+
+    window->command(Command::Escape)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(window->selectionView().isVisible());
+    EXPECT_EQ(window->selectionView().width(), 260);
+    EXPECT_EQ(window->geometry(), geometry);
+}
+
+TEST_F(MainWindowTest, PictureOnlyNeedsPicturesOnAPictureScreen)
+{
+    settings.setText(QStringLiteral("LastUsedFolder"), root.makeFolder(QStringLiteral("empty")));
+    auto window = openWindow();
+    EXPECT_FALSE(window->command(Command::PictureOnly)->isEnabled());
+    window->openFolder(pictures, false, 0);
+    EXPECT_TRUE(window->command(Command::PictureOnly)->isEnabled());
+    window->setScreen(S::Settings);
+    EXPECT_FALSE(window->command(Command::PictureOnly)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheFullScreenWindowReturnsToThePlacementBefore)
+{
+    auto window = openWindow();
+    window->setGeometry(40, 60, 500, 400);
+    QCoreApplication::processEvents();
+    const QRect normal = window->geometry();
+
+    EXPECT_EQ(window->command(Command::FullScreenWindow)->shortcuts().constFirst(),
+              QKeySequence(QStringLiteral("Alt+Return")));
+    window->command(Command::FullScreenWindow)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Glimmora - Standard user mode"));
+
+    // In a picture screen Escape leaves the full-screen window.
+    window->command(Command::Escape)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), normal);
+}
+
+TEST_F(MainWindowTest, OpenedFullScreenItLeavesToTheStoredPlacementOrTheCentredRectangle)
+{
+    auto first = openWindow();
+    first->setGeometry(30, 40, 420, 300);
+    QCoreApplication::processEvents();
+    const QRect stored = first->geometry();
+    closeWindow(first);
+
+    settings.setBool(QStringLiteral("AppFullScreenMode"), true, false);
+    auto window = openWindow();
+    EXPECT_TRUE(window->isFullScreen());
+    window->leaveFullScreenWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->geometry(), stored);
+    closeWindow(window);
+
+    settings.setBinary(QStringLiteral("WindowPlacement"), {});
+    settings.setBool(QStringLiteral("AppFullScreenMode"), true, false);
+    auto unplaced = openWindow();
+    unplaced->leaveFullScreenWindow();
+    QCoreApplication::processEvents();
+    const QRect screen = unplaced->screen()->geometry();
+    EXPECT_EQ(unplaced->geometry().topLeft(), QPoint(screen.width() / 6, screen.height() / 12));
+}
+
+TEST_F(MainWindowTest, ClosingStoresWhatTheNextWindowRestores)
+{
+    auto window = openWindow();
+    window->setGeometry(50, 70, 640, 420);
+    window->setScreen(S::DetailView);
+    window->taskPane().setSectionOpen(1, false);
+    window->markedList().entries().add(firstPicture);
+    QCoreApplication::processEvents();
+    // The user drags the selection view wider.
+    auto* columns = qobject_cast<QSplitter*>(window->selectionView().parentWidget());
+    ASSERT_NE(columns, nullptr);
+    dragSplitter(*columns, 280);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->selectionView().width(), 280);
+    const QRect geometry = window->geometry();
+    closeWindow(window);
+
+    EXPECT_EQ(settings.getInt(QStringLiteral("SelectionViewWidth"), -1), 280);
+    EXPECT_EQ(settings.getInt(QStringLiteral("Screen"), -1), 2);
+    EXPECT_FALSE(settings.getBinary(QStringLiteral("WindowPlacement")).isEmpty());
+    EXPECT_EQ(settings.getText(QStringLiteral("StartSections")), QStringLiteral("1;0;1;1;1;"));
+    QFile marked(settings.personalFolder() + QStringLiteral("Glimmora_se.txt"));
+    ASSERT_TRUE(marked.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(marked.readAll().contains(firstPicture.toUtf8()));
+
+    auto reopened = openWindow();
+    EXPECT_EQ(reopened->geometry(), geometry);
+    EXPECT_EQ(reopened->displayState().screen(), S::DetailView);
+    EXPECT_EQ(reopened->selectionView().width(), 280);
+    EXPECT_FALSE(reopened->taskPane().isSectionOpen(1));
+    EXPECT_TRUE(reopened->taskPane().isSectionOpen(2));
+    EXPECT_EQ(reopened->markedList().entries().paths(), QStringList{firstPicture});
+}
+
+TEST_F(MainWindowTest, DroppedFilesBecomeTheCurrentListOnAPictureScreen)
+{
+    auto window = openWindow();
+    window->setScreen(S::Printer);
+    window->addDroppedFiles({secondPicture, root.write(QStringLiteral("notes.txt"), "text")});
+    EXPECT_EQ(window->currentList().kind(), ListKind::DragAndDrop);
+    EXPECT_EQ(window->currentList().entries().paths(), QStringList{secondPicture});
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+    EXPECT_TRUE(shownText(*window).contains(QStringLiteral("1 picture(s) from Drag&Drop")));
+
+    // Nothing usable changes nothing.
+    window->setScreen(S::Printer);
+    window->addDroppedFiles({root.file(QStringLiteral("missing.jpg.txt"))});
+    EXPECT_EQ(window->currentList().entries().paths(), QStringList{secondPicture});
+    EXPECT_EQ(window->displayState().screen(), S::Printer);
+}
+
+TEST_F(MainWindowTest, TasksReportToTheCurrentList)
+{
+    auto window = openWindow();
+    const QString made = root.write(QStringLiteral("pictures/c.jpg"), test::plainJpeg());
+    emit window->tasks().pictureWritten(made, 0);
+    EXPECT_EQ(window->currentList().count(), 3);
+
+    window->addDroppedFiles({firstPicture});
+    emit window->tasks().pictureWritten(made, 0);
+    EXPECT_EQ(window->currentList().entries().paths(), QStringList({firstPicture, made}));
+}
+
+TEST(TaskPaneSections, StartSectionsOpenWhatIsNotClosed)
+{
+    const struct {
+        QStringList items;
+        QList<bool> open;
+    } cases[] = {
+        {{}, {true, true, true, true, true}},
+        {{"0", "1", "", "0"}, {false, true, true, false, true}},
+        {{"0", "x", "1", "1", "0", "0"}, {false, true, true, true, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(openSectionsFrom(c.items, 5), c.open) << c.items.join(u';').toStdString();
+    EXPECT_EQ(startSectionsOf({true, false}), QStringList({"1", "0"}));
+}
+
+} // namespace
+} // namespace glimmora
