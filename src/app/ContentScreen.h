@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+class QWheelEvent;
+
 namespace glimmora {
 
 // One screen of the main window's content area. The window makes each screen the first time it
@@ -17,6 +20,12 @@ public:
     virtual bool requestClose() { return true; }
     // Picture only: the screen now has the whole window.
     virtual void setFillsWindow(bool /*fills*/) {}
+    // A key pressed in a picture screen reaches the screen before the window's commands; a
+    // screen returns whether it took the key, and leaves the rest to the commands.
+    virtual bool handleKey(QKeyEvent* /*event*/) { return false; }
+    // The wheel turned in a picture screen, elsewhere than over the selection view; returns
+    // whether it was used.
+    virtual bool handleWheel(QWheelEvent* /*event*/) { return false; }
 };
 
 } // namespace glimmora

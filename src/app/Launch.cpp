@@ -19,7 +19,7 @@ namespace {
 // closed; closing stores the window's settings and the personal list files.
 void runMainWindow(ProgramSession& session, StartRequests requests)
 {
-    MainWindow window(session.settings, session.reader, session.extensions, std::move(requests));
+    MainWindow window(session.settings, session.reader, session.extensions, session.formats, std::move(requests));
     std::unique_ptr<SplashWindow> splash;
     if (window.opensWithSplash()) {
         splash = std::make_unique<SplashWindow>(window.openingArea(), QDate::currentDate());

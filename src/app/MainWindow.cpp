@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "MediaSoundOutput.h"
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
 #include "ScreenValues.h"
@@ -10,21 +11,28 @@
 #include "core/SettingsStore.h"
 #include "imaging/LivePictures.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -32,6 +40,7 @@ namespace {
 const QString startSectionsKey = QStringLiteral("StartSections");
 const QString lastUsedFolderKey = QStringLiteral("LastUsedFolder");
 const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
+const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 
 // The split of the selection view is kept in ten-thousandths of its height.
 constexpr int splitScale = 10000;
@@ -45,17 +54,33 @@ QString picturesFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// Controls that use the keys themselves: the trees and lists, and the boxes that take text.
+bool keepsKeys(const QWidget* focus)
+{
+    return qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QLineEdit*>(focus) ||
+           qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+           qobject_cast<const QPlainTextEdit*>(focus);
+}
+
+bool isModifierOnly(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
-                       StartRequests requests, QWidget* parent)
+                       const FormatRegistry& formats, StartRequests requests, QWidget* parent)
     : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
-      requests_(std::move(requests))
+      requests_(std::move(requests)), soundOutput_(std::make_unique<MediaSoundOutput>()),
+      pictureSound_(*soundOutput_, embeddedAudioOf(formats))
 {
     setWindowTitle(QStringLiteral("Glimmora"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         settings_.setScreenWidth(screen->geometry().width());
     state_ = DisplayState::read(settings_);
+    pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
     if (!restoreGeometry(settings_.getBinary(QStringLiteral("WindowPlacement"))))
         setGeometry(defaultArea());
 
@@ -66,18 +91,15 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     setAcceptDrops(true);
     mouseHideTimer_.setSingleShot(true);
     connect(&mouseHideTimer_, &QTimer::timeout, this, [this] {
-        if (!isActiveWindow() || pointerHidden_)
-            return;
-        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-        pointerHidden_ = true;
+        if (isActiveWindow())
+            hidePointer();
     });
     qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
-    if (pointerHidden_)
-        QGuiApplication::restoreOverrideCursor();
+    showPointer();
     // The widgets go first: the task pane and the screens use the lists and the task list.
     delete takeCentralWidget();
 }
@@ -268,16 +290,21 @@ void MainWindow::setScreen(quint64 value, bool refresh)
     updateCommands();
 }
 
+void MainWindow::setScreenMaker(quint64 key, ScreenMaker maker) { screenMakers_[key] = std::move(maker); }
+
 ContentScreen* MainWindow::screenFor(quint64 value)
 {
     const quint64 key = screenObjectKey(value);
     ContentScreen*& screen = screens_[key];
-    if (!screen) {
+    if (screen)
+        return screen;
+    if (const auto maker = screenMakers_.find(key); maker != screenMakers_.end())
+        screen = maker->second();
+    else
         screen = new PlaceholderScreen(
             key, [this](quint64 chosen) { setScreen(chosen); },
             [this] { return currentList_->title(currentFolder_); });
-        contentArea_->addWidget(screen);
-    }
+    contentArea_->addWidget(screen);
     return screen;
 }
 
@@ -533,19 +560,102 @@ void MainWindow::dropEvent(QDropEvent* event)
     addDroppedFiles(paths);
 }
 
+void MainWindow::hidePointer()
+{
+    if (pointerHidden_)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+    pointerHidden_ = true;
+}
+
+void MainWindow::showPointer()
+{
+    if (!pointerHidden_)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    pointerHidden_ = false;
+}
+
+// The window sees its input before its widgets and commands do: the pointer's events at its
+// window-system window, which hands them on to the widget under the pointer; the keys at the
+// widget with the focus, which they reach first, before they travel up to its parents.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove && watched == windowHandle()) {
-        if (pointerHidden_) {
-            QGuiApplication::restoreOverrideCursor();
-            pointerHidden_ = false;
-        }
-        const int x = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()).x();
-        const std::optional<bool> shown = state_.selectionViewForPointer(x, currentList_->count() == 0);
-        if (shown && *shown != state_.selectionViewShown())
-            showSelectionView(*shown);
+    const bool atWindow = watched == windowHandle();
+    const bool atKeyReceiver = watched == (focusWidget() ? focusWidget() : this);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (atWindow)
+            pointerMoved(*static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::Wheel:
+        if (atWindow && offerWheelToScreen(*static_cast<QWheelEvent*>(event)))
+            return true;
+        break;
+    // Sent before the keys of the commands are looked up; accepting it keeps them from the key.
+    case QEvent::ShortcutOverride:
+        if (atKeyReceiver && offerKeyToScreen(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::KeyPress:
+        if (atKeyReceiver && std::exchange(keyTakenByScreen_, false))
+            return true;
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::pointerMoved(const QMouseEvent& move)
+{
+    showPointer();
+    const int x = mapFromGlobal(move.globalPosition().toPoint()).x();
+    const std::optional<bool> shown = state_.selectionViewForPointer(x, currentList_->count() == 0);
+    if (shown && *shown != state_.selectionViewShown())
+        showSelectionView(*shown);
+}
+
+bool MainWindow::offerKeyToScreen(QKeyEvent& key)
+{
+    if (pressedWhileNavigating(key)) {
+        key.accept();
+        keyTakenByScreen_ = true;
+        return true;
+    }
+    if (!screenTakesKeys() || isModifierOnly(key.key()))
+        return false;
+    QElapsedTimer handling;
+    handling.start();
+    if (!currentScreen_->handleKey(&key))
+        return false;
+    // A platform that gives its events no time cannot tell which keys waited.
+    if (key.timestamp() != 0)
+        navigatedUntil_ = key.timestamp() + quint64(handling.elapsed());
+    key.accept();
+    keyTakenByScreen_ = true;
+    return true;
+}
+
+bool MainWindow::screenTakesKeys() const
+{
+    return currentScreen_ && isPictureScreen(state_.screen()) && !keepsKeys(QApplication::focusWidget());
+}
+
+bool MainWindow::pressedWhileNavigating(const QKeyEvent& key) const
+{
+    return navigatedUntil_ && key.timestamp() <= *navigatedUntil_;
+}
+
+bool MainWindow::offerWheelToScreen(QWheelEvent& wheel)
+{
+    if (!currentScreen_ || !isPictureScreen(state_.screen()))
+        return false;
+    // The folder tree and the lists of the selection view scroll themselves.
+    const QWidget* under = childAt(mapFromGlobal(wheel.globalPosition().toPoint()));
+    if (under && (under == selectionView_ || selectionView_->isAncestorOf(under)))
+        return false;
+    return currentScreen_->handleWheel(&wheel);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -560,10 +670,19 @@ void MainWindow::showEvent(QShowEvent* event)
     layOut();
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The pointer is hidden only over the active window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        showPointer();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (currentScreen_)
         currentScreen_->deactivate();
+    playAudio({});
     storeSettings();
     writePersonalLists();
     QMainWindow::closeEvent(event);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DisplayState.h"
+#include "PictureSound.h"
+#include "SoundOutput.h"
 #include "Startup.h"
 
 #include "catalogue/PictureList.h"
@@ -11,17 +13,23 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 class QSplitter;
 class QStackedWidget;
 class QVBoxLayout;
+class QWheelEvent;
 
 namespace glimmora {
 
 class ContentScreen;
+class FormatRegistry;
 class PictureReader;
 class ScreenTabBar;
 class SettingsStore;
@@ -48,14 +56,14 @@ inline constexpr int Exit = 57665;
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
 // screen at a time. It owns the picture lists, the broadcaster that tells the views of changed
-// pictures, and the task list. Constructing it reads its settings and the personal list files;
-// closing it stores them.
+// pictures, the task list and the player of the pictures' sounds. Constructing it reads its
+// settings and the personal list files; closing it stores them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
-               StartRequests requests, QWidget* parent = nullptr);
+               const FormatRegistry& formats, StartRequests requests, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Chooses the first list (the command-line pictures, the start folder, the folder last used,
@@ -72,6 +80,10 @@ public:
     // Switches the content area; the same screen again changes nothing.
     void setScreen(quint64 value, bool refresh = true);
     ContentScreen* currentScreen() const { return currentScreen_; }
+    // Makes the screen object for the values of key (see screenObjectKey) when it is first
+    // shown; a screen without a maker shows a stand-in. Has no effect on a screen already made.
+    using ScreenMaker = std::function<ContentScreen*()>;
+    void setScreenMaker(quint64 key, ScreenMaker maker);
 
     void setPictureOnly(bool on);
     void backToNormalView();
@@ -98,6 +110,11 @@ public:
     // The full-screen picture views hide the pointer after a while without movement.
     void startMouseHideTimer(int milliseconds);
 
+    // Plays the sound of the picture at path; the empty path stops every sound and the video.
+    void playAudio(const QString& path) { pictureSound_.playAudio(path); }
+    bool isSoundPlaying() const { return pictureSound_.isSoundPlaying(); }
+    PictureSound& pictureSound() { return pictureSound_; }
+
     PictureList& searchResults() { return searchResults_; }
     PictureList& keptList() { return keptList_; }
     PictureList& markedList() { return markedList_; }
@@ -113,6 +130,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +148,15 @@ private:
     void updateTabBar(quint64 value);
     ContentScreen* screenFor(quint64 value);
     QRect defaultArea() const;
+
+    // The input that reaches the window before its widgets and commands.
+    void pointerMoved(const QMouseEvent& move);
+    bool offerKeyToScreen(QKeyEvent& key);
+    bool screenTakesKeys() const;
+    bool pressedWhileNavigating(const QKeyEvent& key) const;
+    bool offerWheelToScreen(QWheelEvent& wheel);
+    void hidePointer();
+    void showPointer();
 
     void openFirstList();
     void rememberSelectionViewSizes();
@@ -179,11 +206,20 @@ private:
     ScreenTabBar* tabBar_ = nullptr;
     QStackedWidget* contentArea_ = nullptr;
     std::map<quint64, ContentScreen*> screens_;
+    std::map<quint64, ScreenMaker> screenMakers_;
     ContentScreen* currentScreen_ = nullptr;
     std::map<int, QAction*> commands_;
 
     QTimer mouseHideTimer_;
     bool pointerHidden_ = false;
+    // The screen took the key before the commands; its key press goes no further.
+    bool keyTakenByScreen_ = false;
+    // Keys pressed until then (in event time) waited while the screen navigated: they are
+    // dropped, so that a held key does not queue up pictures.
+    std::optional<quint64> navigatedUntil_;
+
+    std::unique_ptr<SoundOutput> soundOutput_;
+    PictureSound pictureSound_;
 };
 
 } // namespace glimmora

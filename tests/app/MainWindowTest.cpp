@@ -6,6 +6,7 @@
 #include "app/TaskPane.h"
 
 #include "catalogue/CommentStore.h"
+#include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureReader.h"
 #include "core/SettingsStore.h"
 
@@ -15,20 +16,48 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace glimmora {
 namespace {
 
 namespace S = ScreenValue;
+
+// A picture screen that takes the keys it is told to take and every wheel turn, and records
+// what it was offered.
+class InputRecordingScreen : public ContentScreen {
+public:
+    InputRecordingScreen() : edit(new QLineEdit(this)) {}
+
+    void activate(quint64 /*value*/) override {}
+    bool handleKey(QKeyEvent* event) override
+    {
+        offeredKeys.append(event->key());
+        return takenKeys.contains(event->key());
+    }
+    bool handleWheel(QWheelEvent* /*event*/) override
+    {
+        ++wheelTurns;
+        return true;
+    }
+
+    QLineEdit* edit;
+    QList<int> takenKeys;
+    QList<int> offeredKeys;
+    int wheelTurns = 0;
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -50,9 +79,13 @@ protected:
         settings.setText(QStringLiteral("LastUsedFolder"), pictures);
     }
 
-    std::unique_ptr<MainWindow> openWindow(StartRequests requests = {})
+    // prepare is done to the window before it opens.
+    std::unique_ptr<MainWindow> openWindow(StartRequests requests = {},
+                                           const std::function<void(MainWindow&)>& prepare = {})
     {
-        auto window = std::make_unique<MainWindow>(settings, reader, extensions, std::move(requests));
+        auto window = std::make_unique<MainWindow>(settings, reader, extensions, formats, std::move(requests));
+        if (prepare)
+            prepare(*window);
         window->open();
         window->show();
         QCoreApplication::processEvents();
@@ -81,6 +114,52 @@ protected:
         send(QEvent::MouseButtonRelease, handle->mapFromGlobal(target), target, Qt::NoButton);
     }
 
+    // An open window whose standard view is the recording screen, active, as the user has it.
+    std::unique_ptr<MainWindow> openWindowWithRecordingScreen(InputRecordingScreen*& screen)
+    {
+        auto window = openWindow({}, [&screen](MainWindow& opening) {
+            opening.setScreenMaker(S::StandardView, [&screen] { return screen = new InputRecordingScreen; });
+        });
+        activate(*window);
+        return window;
+    }
+
+    static void activate(MainWindow& window)
+    {
+        window.activateWindow();
+        for (int turn = 0; turn < 100 && !window.isActiveWindow(); ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(window.isActiveWindow());
+    }
+
+    // A key pressed as the window system delivers it: to the widget with the focus, after the
+    // keys of the commands were looked up. The time orders the keys as the window system does.
+    static void pressKey(MainWindow& window, int key, quint64 time, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        press.setTimestamp(time);
+        QApplication::sendEvent(focus ? focus : &window, &press);
+    }
+
+    // Mouse events reach the window-system window first, which hands them to the widget under
+    // the pointer.
+    static void movePointer(MainWindow& window, int x)
+    {
+        const QPoint local(x, window.height() / 2);
+        QMouseEvent move(QEvent::MouseMove, local, window.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(window.windowHandle(), &move);
+    }
+
+    static void turnWheel(MainWindow& window, int x)
+    {
+        const QPoint local(x, window.height() / 2);
+        QWheelEvent wheel(local, window.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.windowHandle(), &wheel);
+    }
+
     static QString shownText(const MainWindow& window)
     {
         return static_cast<const PlaceholderScreen*>(window.currentScreen())->shownText();
@@ -99,6 +178,7 @@ protected:
     SettingsStore settings;
     CommentStore comments;
     PictureExtensions extensions;
+    FormatRegistry formats;
     PictureReader reader;
     QString pictures;
     QString firstPicture;
@@ -367,6 +447,118 @@ TEST_F(MainWindowTest, TasksReportToTheCurrentList)
     window->addDroppedFiles({firstPicture});
     emit window->tasks().pictureWritten(made, 0);
     EXPECT_EQ(window->currentList().entries().paths(), QStringList({firstPicture, made}));
+}
+
+TEST_F(MainWindowTest, KeysReachThePictureScreenBeforeTheCommands)
+{
+    InputRecordingScreen* screen = nullptr;
+    auto window = openWindowWithRecordingScreen(screen);
+    ASSERT_NE(screen, nullptr);
+    const QList<int> offerable = {Qt::Key_F11, Qt::Key_Right};
+
+    // The screen takes F11: picture only, the command of F11, does not come.
+    screen->takenKeys = offerable;
+    pressKey(*window, Qt::Key_F11, 1'000'000);
+    EXPECT_EQ(screen->offeredKeys, QList<int>{Qt::Key_F11});
+    EXPECT_FALSE(window->displayState().pictureOnly());
+
+    // Left to the commands, F11 is picture only. Shift alone is no key.
+    screen->takenKeys.clear();
+    pressKey(*window, Qt::Key_F11, 2'000'000);
+    pressKey(*window, Qt::Key_Shift, 3'000'000, Qt::ShiftModifier);
+    EXPECT_EQ(screen->offeredKeys, QList<int>({Qt::Key_F11, Qt::Key_F11}));
+    EXPECT_TRUE(window->displayState().pictureOnly());
+    window->backToNormalView();
+
+    // An edit box keeps its keys.
+    screen->takenKeys = offerable;
+    screen->edit->setFocus();
+    pressKey(*window, Qt::Key_Right, 4'000'000);
+    EXPECT_EQ(screen->offeredKeys.size(), 2);
+    screen->edit->clearFocus();
+
+    // Other screens are not asked.
+    window->setScreen(S::Settings);
+    pressKey(*window, Qt::Key_Right, 5'000'000);
+    EXPECT_EQ(screen->offeredKeys.size(), 2);
+}
+
+TEST_F(MainWindowTest, KeysPressedWhileTheScreenNavigatedAreDropped)
+{
+    InputRecordingScreen* screen = nullptr;
+    auto window = openWindowWithRecordingScreen(screen);
+    ASSERT_NE(screen, nullptr);
+    screen->takenKeys = {Qt::Key_Right};
+
+    pressKey(*window, Qt::Key_Right, 1'000'000);
+    // Pressed at the same moment: it waited while the screen navigated, and reaches neither
+    // the screen nor the commands.
+    pressKey(*window, Qt::Key_Right, 1'000'000);
+    pressKey(*window, Qt::Key_F11, 1'000'000);
+    EXPECT_EQ(screen->offeredKeys, QList<int>{Qt::Key_Right});
+    EXPECT_FALSE(window->displayState().pictureOnly());
+
+    // Pressed later, it is a key again.
+    pressKey(*window, Qt::Key_Right, 2'000'000);
+    EXPECT_EQ(screen->offeredKeys, QList<int>({Qt::Key_Right, Qt::Key_Right}));
+}
+
+TEST_F(MainWindowTest, TheWheelTurnsThePictureScreenExceptOverTheSelectionView)
+{
+    InputRecordingScreen* screen = nullptr;
+    auto window = openWindowWithRecordingScreen(screen);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(window->selectionView().isVisible());
+
+    turnWheel(*window, window->width() - 20);
+    EXPECT_EQ(screen->wheelTurns, 1);
+    turnWheel(*window, window->selectionView().width() / 2);
+    EXPECT_EQ(screen->wheelTurns, 1);
+
+    window->setScreen(S::Settings);
+    turnWheel(*window, window->width() - 20);
+    EXPECT_EQ(screen->wheelTurns, 1);
+}
+
+TEST_F(MainWindowTest, TheAutomaticSelectionViewFollowsThePointerAtTheLeftEdge)
+{
+    settings.setBool(QStringLiteral("AutoSelectionView"), true, false);
+    auto window = openWindow();
+    QWidget& selectionView = window->selectionView();
+    EXPECT_FALSE(selectionView.isVisible());
+
+    movePointer(*window, 10);
+    EXPECT_TRUE(selectionView.isVisible());
+    // Over the selection view it stays; further right it goes.
+    movePointer(*window, selectionView.width() - 10);
+    EXPECT_TRUE(selectionView.isVisible());
+    movePointer(*window, selectionView.width() + 40);
+    EXPECT_FALSE(selectionView.isVisible());
+
+    window->setPictureOnly(true);
+    movePointer(*window, 10);
+    EXPECT_FALSE(selectionView.isVisible());
+    window->setPictureOnly(false);
+
+    window->openFolder(root.makeFolder(QStringLiteral("empty")), false, 0);
+    movePointer(*window, 10);
+    EXPECT_FALSE(selectionView.isVisible());
+}
+
+TEST_F(MainWindowTest, TheMouseHideTimerHidesThePointerUntilItMoves)
+{
+    auto window = openWindow();
+    activate(*window);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    window->startMouseHideTimer(0);
+    for (int turn = 0; turn < 100 && !QGuiApplication::overrideCursor(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+    movePointer(*window, window->width() / 2);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(TaskPaneSections, StartSectionsOpenWhatIsNotClosed)

@@ -1,0 +1,68 @@
+#include "MediaSoundOutput.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace glimmora {
+
+QMediaPlayer& MediaSoundOutput::player()
+{
+    if (!player_) {
+        audio_ = std::make_unique<QAudioOutput>();
+        player_ = std::make_unique<QMediaPlayer>();
+        player_->setAudioOutput(audio_.get());
+    }
+    return *player_;
+}
+
+bool MediaSoundOutput::playFile(const QString& path)
+{
+    release();
+    if (!QFileInfo(path).isReadable() || !player().isAvailable())
+        return false;
+    player().setSource(QUrl::fromLocalFile(path));
+    return start();
+}
+
+bool MediaSoundOutput::playMemory(const QByteArray& sound)
+{
+    release();
+    if (sound.isEmpty() || !player().isAvailable())
+        return false;
+    memorySound_ = std::make_unique<QBuffer>();
+    memorySound_->setData(sound);
+    memorySound_->open(QIODevice::ReadOnly);
+    // The name tells the back end what kind of data the stream holds.
+    player().setSourceDevice(memorySound_.get(), QUrl(QStringLiteral("sound.wav")));
+    return start();
+}
+
+bool MediaSoundOutput::start()
+{
+    if (player_->error() != QMediaPlayer::NoError)
+        return false;
+    player_->play();
+    return player_->error() == QMediaPlayer::NoError;
+}
+
+void MediaSoundOutput::stop()
+{
+    if (player_)
+        player_->stop();
+}
+
+bool MediaSoundOutput::isPlaying() const
+{
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void MediaSoundOutput::release()
+{
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+    memorySound_.reset();
+}
+
+} // namespace glimmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SoundOutput.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QMediaPlayer>
+
+#include <memory>
+
+namespace glimmora {
+
+// The sound output of the program: Qt Multimedia's player on the default audio device. Without
+// a media back end or an audio device the sounds fail quietly.
+class MediaSoundOutput : public SoundOutput {
+public:
+    bool playFile(const QString& path) override;
+    bool playMemory(const QByteArray& sound) override;
+    void stop() override;
+    bool isPlaying() const override;
+
+private:
+    // The media back end starts with the first sound, not with the window.
+    QMediaPlayer& player();
+    // Stops the player and lets go of the sound it held, so that its buffer may be freed.
+    void release();
+    // Starts the source just set; false when the player refused it at once.
+    bool start();
+
+    // The player goes first: it may still read the sound in memory.
+    std::unique_ptr<QBuffer> memorySound_;
+    std::unique_ptr<QAudioOutput> audio_;
+    std::unique_ptr<QMediaPlayer> player_;
+};
+
+} // namespace glimmora
