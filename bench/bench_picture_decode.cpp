@@ -27,6 +27,8 @@
 #include "imaging/PixelBuffer.h"
 #include "imaging/ViewPicture.h"
 
+#include "ProcessStatus.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -133,19 +135,6 @@ void reportSourceRate(benchmark::State& state)
 {
     state.counters["sourceMegapixelsPerSecond"] =
         benchmark::Counter(double(state.iterations()) * sourceMegapixels, benchmark::Counter::kIsRate);
-}
-
-// A field of /proc/self/status given in kB (such as "VmHWM:"), or nothing.
-std::optional<qint64> statusKiB(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return std::nullopt;
 }
 
 // Lowers the peak resident size to the present one, so that a peak read later belongs to what

@@ -37,6 +37,8 @@
 #include "imaging/ThumbnailTile.h"
 #include "imaging/ThumbnailWorker.h"
 
+#include "ProcessStatus.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -368,19 +370,6 @@ void VipsthumbnailEmbedded(benchmark::State& state)
 void VipsthumbnailDecoded(benchmark::State& state)
 {
     RunTool(state, unthumbnailedPictures(), vipsthumbnailCommand(unthumbnailedPictures().paths, QStringLiteral("vips-decoded")));
-}
-
-// A field of /proc/self/status given in kB (such as "VmRSS:"), or nothing.
-std::optional<qint64> statusKiB(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return std::nullopt;
 }
 
 // The tile of one picture as the list's worker makes it.

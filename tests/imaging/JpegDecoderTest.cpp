@@ -149,12 +149,7 @@ TEST(JpegDecoder, GarbageBeforeThePictureIsSkipped)
 TEST(JpegDecoder, MainPictureCutBeforeItsScanGivesWayToTheExifThumbnail)
 {
     const QByteArray thumbnail = encodeJpeg(stripes({samples({255, 0, 0}), samples({0, 0, 255})}), 32, 24);
-    test::TiffBuilder tiff;
-    const int thumbnailDirectory = tiff.addDirectory();
-    tiff.setNext(0, thumbnailDirectory);
-    tiff.addShort(thumbnailDirectory, 0x0103, 6);
-    tiff.addBlobPointer(thumbnailDirectory, 0x0201, tiff.addBlob(thumbnail));
-    tiff.addLong(thumbnailDirectory, 0x0202, quint32(thumbnail.size()));
+    test::TiffBuilder tiff = test::tiffWithThumbnail(thumbnail);
     const QByteArray exif = test::exifSegment(tiff.build());
     const QByteArray whole = test::jpegWithSegments({exif}, 320, 240);
     const qsizetype mainScan = whole.indexOf("\xFF\xDA", 2 + exif.size());

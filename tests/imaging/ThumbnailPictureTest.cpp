@@ -29,6 +29,7 @@ using test::flatScene;
 using test::quarteredScene;
 using test::segment;
 using test::TiffBuilder;
+using test::tiffWithThumbnail;
 using test::withSegmentAfterStart;
 
 // The main pictures are red and 160 × 120 (80 × 60 in the box); the thumbnails blue and 64 × 48,
@@ -154,13 +155,8 @@ TEST_F(ThumbnailPictureTest, TheThumbnailTurnsByThePicturesOrientationFlag)
     };
     for (const OrientationCase& orientation : cases) {
         SCOPED_TRACE(orientation.flag);
-        TiffBuilder tiff;
-        const int second = tiff.addDirectory();
-        tiff.setNext(0, second);
+        TiffBuilder tiff = tiffWithThumbnail(stored);
         tiff.addShort(0, 0x0112, quint16(orientation.flag));
-        tiff.addShort(second, 0x0103, 6);
-        tiff.addBlobPointer(second, 0x0201, tiff.addBlob(stored));
-        tiff.addLong(second, 0x0202, quint32(stored.size()));
         picture.setHonoursOrientation(orientation.honoured);
         const QByteArray jpeg = withSegmentAfterStart(mainPicture(), exifSegment(tiff.build()));
         const QImage shown = loaded(write(QStringLiteral("turned.jpg"), jpeg));

@@ -66,12 +66,7 @@ TEST(ThumbnailSaving, OnlyJpegThumbnailsAreSaved)
     registerBuiltInFormats(formats, settings, false);
     const test::TempFolder folder;
     const QByteArray thumbnail = smallJpeg();
-    test::TiffBuilder tiff;
-    const int second = tiff.addDirectory();
-    tiff.setNext(0, second);
-    tiff.addShort(second, 0x0103, 6);
-    tiff.addBlobPointer(second, 0x0201, tiff.addBlob(thumbnail));
-    tiff.addLong(second, 0x0202, quint32(thumbnail.size()));
+    test::TiffBuilder tiff = test::tiffWithThumbnail(thumbnail);
     const QString withThumbnail =
         folder.write(QStringLiteral("with.jpg"), test::jpegWithSegments({test::exifSegment(tiff.build())}));
     const QString without = folder.write(QStringLiteral("without.jpg"), test::plainJpeg());

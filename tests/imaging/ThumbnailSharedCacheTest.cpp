@@ -39,12 +39,7 @@ QImage leftRightScene(int width, int height)
 QByteArray exifWithThumbnail()
 {
     const QByteArray thumbnail = encodeJpeg(flatScene(64, 48, Qt::green), 80);
-    test::TiffBuilder tiff;
-    const int second = tiff.addDirectory();
-    tiff.setNext(0, second);
-    tiff.addShort(second, 0x0103, 6);
-    tiff.addBlobPointer(second, 0x0201, tiff.addBlob(thumbnail));
-    tiff.addLong(second, 0x0202, quint32(thumbnail.size()));
+    test::TiffBuilder tiff = test::tiffWithThumbnail(thumbnail);
     return test::exifSegment(tiff.build());
 }
 

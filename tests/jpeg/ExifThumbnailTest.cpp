@@ -19,13 +19,8 @@ const QByteArray jfxxThumbnail = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(
 // IFD0 with an orientation, IFD1 with a JPEG thumbnail.
 TiffBuilder withThumbnail(const QByteArray& thumbnail, bool littleEndian = true)
 {
-    TiffBuilder tiff(littleEndian);
-    const int second = tiff.addDirectory();
-    tiff.setNext(0, second);
+    TiffBuilder tiff = test::tiffWithThumbnail(thumbnail, littleEndian);
     tiff.addShort(0, 0x0112, 6);
-    tiff.addShort(second, 0x0103, 6);
-    tiff.addBlobPointer(second, 0x0201, tiff.addBlob(thumbnail));
-    tiff.addLong(second, 0x0202, quint32(thumbnail.size()));
     return tiff;
 }
 

@@ -102,6 +102,17 @@ QByteArray withOrientation(const QByteArray& jpeg, int orientation)
     return withSegmentAfterStart(jpeg, exifSegment(tiff.build()));
 }
 
+TiffBuilder tiffWithThumbnail(const QByteArray& thumbnail, bool littleEndian)
+{
+    TiffBuilder tiff(littleEndian);
+    const int second = tiff.addDirectory();
+    tiff.setNext(0, second);
+    tiff.addShort(second, 0x0103, 6);
+    tiff.addBlobPointer(second, 0x0201, tiff.addBlob(thumbnail));
+    tiff.addLong(second, 0x0202, quint32(thumbnail.size()));
+    return tiff;
+}
+
 // --- TiffBuilder ---
 
 namespace {

@@ -111,4 +111,8 @@ private:
     QList<QByteArray> blobs_;
 };
 
+// TIFF data whose IFD1 holds the JPEG thumbnail (compression 6, offset and length), IFD0
+// still empty for the caller's entries.
+TiffBuilder tiffWithThumbnail(const QByteArray& thumbnail, bool littleEndian = true);
+
 } // namespace glimmora::test
