@@ -107,15 +107,22 @@ ScreenChange DisplayState::setScreen(quint64 value)
     return change;
 }
 
+void DisplayState::setPictureOnly(bool on)
+{
+    pictureOnly_ = on;
+    if (!on)
+        fullScreenBackground_ = false;
+}
+
 void DisplayState::backToNormalView()
 {
-    pictureOnly_ = false;
+    setPictureOnly(false);
     selectionViewShown_ = selectionViewVisible_;
 }
 
 void DisplayState::showFolderView()
 {
-    pictureOnly_ = false;
+    setPictureOnly(false);
     setSelectionViewVisible(true);
 }
 
@@ -130,9 +137,17 @@ void DisplayState::enterFullScreenWindow(const QByteArray& currentPlacement)
 std::optional<QByteArray> DisplayState::leaveFullScreenWindow()
 {
     fullScreenWindow_ = false;
+    fullScreenBackground_ = false;
     if (windowPlacement_.isEmpty())
         return std::nullopt;
     return windowPlacement_;
+}
+
+void DisplayState::displayInFullScreen(const QByteArray& currentPlacement)
+{
+    enterFullScreenWindow(currentPlacement);
+    setPictureOnly(true);
+    fullScreenBackground_ = true;
 }
 
 void DisplayState::setSelectionViewVisible(bool visible)

@@ -72,7 +72,7 @@ public:
     ScreenChange setScreen(quint64 value);
 
     bool pictureOnly() const { return pictureOnly_; }
-    void setPictureOnly(bool on) { pictureOnly_ = on; }
+    void setPictureOnly(bool on);
     // "Back to the normal view": picture only ends and the selection view comes back when the
     // user keeps it visible.
     void backToNormalView();
@@ -85,6 +85,13 @@ public:
     // The placement to restore; none when none was ever known (the window then takes the
     // centred default rectangle).
     std::optional<QByteArray> leaveFullScreenWindow();
+
+    // "Display in full screen": the full-screen window and picture only at once, on the
+    // full-screen background.
+    void displayInFullScreen(const QByteArray& currentPlacement);
+    // Whether the window is filled with the full-screen background: from "Display in full
+    // screen" until picture only or the full-screen window ends.
+    bool fullScreenBackground() const { return fullScreenBackground_; }
 
     // The user's choice, kept across runs.
     bool selectionViewVisible() const { return selectionViewVisible_; }
@@ -129,6 +136,7 @@ private:
     quint64 lastListStyle_ = 1;
     bool pictureOnly_ = false;
     bool fullScreenWindow_ = false;
+    bool fullScreenBackground_ = false;
     bool selectionViewVisible_ = true;
     bool selectionViewShown_ = true;
     bool toolbarVisible_ = true;

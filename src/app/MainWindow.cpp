@@ -4,8 +4,10 @@
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
 #include "ScreenValues.h"
+#include "StoredColour.h"
 #include "TaskPane.h"
 
+#include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/TaskMessageRouting.h"
 #include "core/SettingsStore.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -41,6 +44,7 @@ const QString startSectionsKey = QStringLiteral("StartSections");
 const QString lastUsedFolderKey = QStringLiteral("LastUsedFolder");
 const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
 const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
+const QString fullScreenBackgroundKey = QStringLiteral("BackgroundColorFullScreen");
 
 // The split of the selection view is kept in ten-thousandths of its height.
 constexpr int splitScale = 10000;
@@ -73,7 +77,7 @@ bool isModifierOnly(int key)
 MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
                        const FormatRegistry& formats, StartRequests requests, QWidget* parent)
     : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
-      requests_(std::move(requests)), soundOutput_(std::make_unique<MediaSoundOutput>()),
+      formats_(formats), requests_(std::move(requests)), soundOutput_(std::make_unique<MediaSoundOutput>()),
       pictureSound_(*soundOutput_, embeddedAudioOf(formats))
 {
     setWindowTitle(QStringLiteral("Glimmora"));
@@ -180,6 +184,9 @@ void MainWindow::createCommands()
     addCommand(Command::DetailView, {QKeySequence(alt | Qt::Key_9)}, &MainWindow::showDetailView);
     addCommand(Command::SideBySideView, {QKeySequence(alt | Qt::Key_0)}, &MainWindow::showSideBySideView);
     addCommand(Command::PictureOnly, {QKeySequence(Qt::Key_F11)}, &MainWindow::togglePictureOnly);
+    addCommand(Command::PictureData, {QKeySequence(Qt::Key_F10)}, &MainWindow::togglePictureData);
+    addCommand(Command::DisplayInFullScreen, {QKeySequence(Qt::ControlModifier | Qt::Key_T)},
+               &MainWindow::displayInFullScreen);
     addCommand(Command::BackToNormalView, {}, &MainWindow::backToNormalView);
     addCommand(Command::ShowFolderView, {}, &MainWindow::showFolderView);
     addCommand(Command::FullScreenWindow,
@@ -203,6 +210,16 @@ void MainWindow::updateCommands()
     command(Command::SideBySideView)->setEnabled(screen != ScreenValue::SideBySideView);
     command(Command::PictureOnly)->setEnabled((currentList_->count() > 0 && isPictureScreen(screen)) ||
                                               screen == ScreenValue::DeadPixelImport);
+    const int selected = currentList_->selection().count();
+    command(Command::PictureData)->setEnabled(
+        isPictureScreen(screen) && (selected != 1 || selectedPictureHas(FormatCapability::HasPictureData)));
+    command(Command::DisplayInFullScreen)->setEnabled(selected == 1);
+}
+
+bool MainWindow::selectedPictureHas(quint32 capability) const
+{
+    const std::unique_ptr<PictureFormat> format = formats_.createFor(currentList_->selection().get(0));
+    return format && (format->capabilities() & capability);
 }
 
 QAction* MainWindow::command(int number) const
@@ -365,9 +382,19 @@ void MainWindow::updateTitle()
 
 void MainWindow::applyDisplayModes()
 {
+    updateBackground();
     updateTitle();
     layOut();
     updateCommands();
+}
+
+// The window's own background shows wherever its widgets paint none.
+void MainWindow::updateBackground()
+{
+    QPalette colours;
+    if (state_.fullScreenBackground())
+        colours.setColor(QPalette::Window, storedColour(settings_, fullScreenBackgroundKey));
+    setPalette(colours);
 }
 
 void MainWindow::setPictureOnly(bool on)
@@ -401,6 +428,14 @@ void MainWindow::enterFullScreenWindow()
     if (state_.fullScreenWindow())
         return;
     state_.enterFullScreenWindow(saveGeometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    applyDisplayModes();
+}
+
+void MainWindow::displayInFullScreen()
+{
+    setScreen(ScreenValue::StandardView, false);
+    state_.displayInFullScreen(saveGeometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
     applyDisplayModes();
 }
@@ -475,6 +510,12 @@ void MainWindow::closeTaskPanel()
     taskPanel_->deleteLater();
     taskPanel_ = nullptr;
     state_.setTaskPanel(0);
+}
+
+void MainWindow::togglePictureData()
+{
+    // The information overlays it clears come with the picture screens that show them.
+    setScreen(state_.screen() == ScreenValue::PictureData ? ScreenValue::StandardView : ScreenValue::PictureData);
 }
 
 void MainWindow::toggleInformationPage()
@@ -594,8 +635,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     // Sent before the keys of the commands are looked up; accepting it keeps them from the key.
     case QEvent::ShortcutOverride:
-        if (atKeyReceiver && offerKeyToScreen(*static_cast<QKeyEvent*>(event)))
+        if (!atKeyReceiver)
+            break;
+        if (offerKeyToScreen(*static_cast<QKeyEvent*>(event)))
             return true;
+        // The selection changes in the views, which do not tell the window: the rules are
+        // evaluated again before the keys of the commands are looked up.
+        updateCommands();
         break;
     case QEvent::KeyPress:
         if (atKeyReceiver && std::exchange(keyTakenByScreen_, false))

@@ -40,6 +40,7 @@ namespace Command {
 inline constexpr int PictureOnly = 40001;
 inline constexpr int InformationPage = 40004;
 inline constexpr int SettingsPage = 40005;
+inline constexpr int PictureData = 40009;
 inline constexpr int NormalWindow = 40028;
 inline constexpr int FullScreenWindow = 40029;
 inline constexpr int BackToNormalView = 40196;
@@ -50,6 +51,7 @@ inline constexpr int StandardView = 40516;
 inline constexpr int OverviewPage = 40517;
 inline constexpr int DetailView = 40518;
 inline constexpr int SideBySideView = 40519;
+inline constexpr int DisplayInFullScreen = 40537;
 inline constexpr int Exit = 57665;
 } // namespace Command
 
@@ -142,7 +144,10 @@ private:
     void createCommands();
     QAction* addCommand(int number, const QList<QKeySequence>& keys, void (MainWindow::*effect)());
     void updateCommands();
+    // The capability rule for one selected picture: its format has the capability.
+    bool selectedPictureHas(quint32 capability) const;
     void applyDisplayModes();
+    void updateBackground();
     void layOut();
     void updateTitle();
     void updateTabBar(quint64 value);
@@ -168,6 +173,8 @@ private:
 
     // The command effects.
     void togglePictureOnly();
+    void togglePictureData();
+    void displayInFullScreen();
     void toggleInformationPage();
     void toggleSettingsPage();
     void switchFocus();
@@ -180,6 +187,7 @@ private:
     SettingsStore& settings_;
     PictureReader& reader_;
     const PictureExtensions& extensions_;
+    const FormatRegistry& formats_;
     StartRequests requests_;
 
     PictureList folderList_{ListKind::Folder};

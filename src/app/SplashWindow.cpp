@@ -1,5 +1,7 @@
 #include "SplashWindow.h"
 
+#include "StoredColour.h"
+
 #include "core/ProgramInfo.h"
 #include "core/StringTable.h"
 
@@ -28,7 +30,6 @@ constexpr int squareGap = 4;
 constexpr int tickMilliseconds = 100;
 
 // Colours written as 0x00BBGGRR, the way the program's colour settings hold them.
-QColor fromBgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 QFont splashFont(int pixelHeight)
 {
@@ -53,10 +54,10 @@ SquareRun filledSquares(int ticks, int rowLength)
 
 SplashColours splashColours(const QDate& today)
 {
-    const QColor orange = fromBgr(0x0080FF);
+    const QColor orange = colourFromBgr(0x0080FF);
     if (today.month() == 10 && today.day() == 31)
         return {Qt::black, std::nullopt, orange, orange};
-    return {Qt::white, fromBgr(0xFFCCCC), fromBgr(0x800000), fromBgr(0x60C060)};
+    return {Qt::white, colourFromBgr(0xFFCCCC), colourFromBgr(0x800000), colourFromBgr(0x60C060)};
 }
 
 SplashWindow::SplashWindow(QRect area, QDate today)

@@ -9,6 +9,7 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureReader.h"
 #include "core/SettingsStore.h"
+#include "imaging/BuiltInFormats.h"
 
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ protected:
           }()),
           reader(extensions, comments)
     {
+        registerBuiltInFormats(formats, settings, false);
         extensions.setReadable({QStringLiteral(".jpg")});
         pictures = root.makeFolder(QStringLiteral("pictures"));
         firstPicture = root.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg());
@@ -158,6 +161,20 @@ protected:
         QWheelEvent wheel(local, window.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(window.windowHandle(), &wheel);
+    }
+
+    // The pictures the user has selected in the current list's view.
+    static void select(MainWindow& window, const QStringList& paths)
+    {
+        PathArray& selection = window.currentList().selection();
+        selection.clear();
+        for (const QString& path : paths)
+            selection.add(path);
+    }
+
+    static QWidget* toolbarStrip(MainWindow& window)
+    {
+        return window.findChild<QWidget*>(QStringLiteral("toolbarStrip"));
     }
 
     static QString shownText(const MainWindow& window)
@@ -559,6 +576,149 @@ TEST_F(MainWindowTest, TheMouseHideTimerHidesThePointerUntilItMoves)
 
     movePointer(*window, window->width() / 2);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, DisplayInFullScreenNeedsExactlyOneSelectedPicture)
+{
+    const struct {
+        QStringList selected;
+        bool enabled;
+    } cases[] = {
+        {{}, false},
+        {{secondPicture}, true},
+        {{firstPicture, secondPicture}, false},
+    };
+    for (const auto& c : cases) {
+        auto window = openWindow();
+        window->setScreen(S::OverviewPage);
+        activate(*window);
+        select(*window, c.selected);
+        pressKey(*window, Qt::Key_T, 1'000'000, Qt::ControlModifier);
+        EXPECT_EQ(window->command(Command::DisplayInFullScreen)->isEnabled(), c.enabled) << c.selected.size();
+        EXPECT_EQ(window->displayState().pictureOnly(), c.enabled) << c.selected.size();
+        EXPECT_EQ(window->isFullScreen(), c.enabled) << c.selected.size();
+        EXPECT_EQ(window->displayState().screen(), c.enabled ? S::StandardView : S::OverviewPage);
+    }
+}
+
+TEST_F(MainWindowTest, DisplayInFullScreenShowsTheStandardViewAloneAndEscapeStepsBack)
+{
+    auto window = openWindow();
+    window->setGeometry(40, 60, 500, 400);
+    window->setScreen(S::DetailView);
+    activate(*window);
+    QCoreApplication::processEvents();
+    const QRect normal = window->geometry();
+    QWidget* toolbar = toolbarStrip(*window);
+    ASSERT_NE(toolbar, nullptr);
+
+    EXPECT_EQ(window->command(Command::DisplayInFullScreen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    pressKey(*window, Qt::Key_T, 1'000'000, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+    EXPECT_TRUE(window->displayState().pictureOnly());
+    EXPECT_TRUE(window->displayState().fullScreenWindow());
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_FALSE(toolbar->isVisible());
+    EXPECT_FALSE(window->selectionView().isVisible());
+
+    // Picture only ends first, then the full-screen window.
+    pressKey(*window, Qt::Key_Escape, 2'000'000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->displayState().pictureOnly());
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(window->selectionView().isVisible());
+
+    pressKey(*window, Qt::Key_Escape, 3'000'000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+}
+
+TEST_F(MainWindowTest, DisplayInFullScreenFillsTheWindowWithTheFullScreenBackgroundUntilItIsLeft)
+{
+    const struct {
+        int stored;
+        QColor shown;
+    } cases[] = {
+        {-1, Qt::black},                      // unset
+        {0x0080FF, QColor(0xFF, 0x80, 0x00)}, // red in the lowest byte
+    };
+    for (const auto& c : cases) {
+        settings.setInt(QStringLiteral("BackgroundColorFullScreen"), c.stored, -1);
+        auto window = openWindow();
+        window->setGeometry(40, 60, 500, 400);
+        activate(*window);
+        QCoreApplication::processEvents();
+        const QRect normal = window->geometry();
+        const QColor normalBackground = window->palette().color(QPalette::Window);
+
+        pressKey(*window, Qt::Key_T, 1'000'000, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const QImage shown = window->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() - 3, shown.height() - 3), c.shown) << c.stored;
+
+        // The normal window mode leaves the full-screen window, and its background with it.
+        window->command(Command::NormalWindow)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_EQ(window->geometry(), normal);
+        EXPECT_EQ(window->palette().color(QPalette::Window), normalBackground) << c.stored;
+        EXPECT_TRUE(window->displayState().pictureOnly());
+    }
+}
+
+TEST_F(MainWindowTest, F10SwitchesBetweenThePictureDataAndTheStandardView)
+{
+    auto window = openWindow();
+    window->setScreen(S::OverviewPage);
+    activate(*window);
+    EXPECT_EQ(window->command(Command::PictureData)->shortcut(), QKeySequence(Qt::Key_F10));
+
+    pressKey(*window, Qt::Key_F10, 1'000'000);
+    EXPECT_EQ(window->displayState().screen(), S::PictureData);
+    EXPECT_TRUE(shownText(*window).startsWith(QStringLiteral("Picture data")));
+    pressKey(*window, Qt::Key_Escape, 2'000'000);
+    EXPECT_EQ(window->displayState().screen(), S::OverviewPage);
+
+    pressKey(*window, Qt::Key_F10, 3'000'000);
+    pressKey(*window, Qt::Key_F10, 4'000'000);
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+}
+
+TEST_F(MainWindowTest, F10NeedsAPictureScreenAndOnePictureWhoseFormatHasPictureData)
+{
+    extensions.setReadable({QStringLiteral(".jpg"), QStringLiteral(".bmp")});
+    const QString bitmaps = root.makeFolder(QStringLiteral("bitmaps"));
+    const QString bitmap = bitmaps + QStringLiteral("/c.bmp");
+    QImage pixels(4, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    ASSERT_TRUE(pixels.save(bitmap, "BMP"));
+
+    const struct {
+        QString folder;
+        QStringList selected;
+        quint64 screen;
+        bool enabled;
+    } cases[] = {
+        {pictures, {firstPicture}, S::OverviewPage, true},
+        {pictures, {firstPicture, secondPicture}, S::OverviewPage, true},
+        {pictures, {}, S::DetailView, true},
+        {bitmaps, {bitmap}, S::OverviewPage, false},
+        {pictures, {firstPicture}, S::Settings, false},
+    };
+    for (const auto& c : cases) {
+        auto window = openWindow();
+        window->openFolder(c.folder, false, 0);
+        window->setScreen(c.screen);
+        activate(*window);
+        select(*window, c.selected);
+        pressKey(*window, Qt::Key_F10, 1'000'000);
+        EXPECT_EQ(window->command(Command::PictureData)->isEnabled(), c.enabled) << c.selected.join(u' ').toStdString();
+        EXPECT_EQ(window->displayState().screen(), c.enabled ? S::PictureData : c.screen);
+    }
 }
 
 TEST(TaskPaneSections, StartSectionsOpenWhatIsNotClosed)
