@@ -29,8 +29,6 @@ constexpr int squareSpacing = 18;
 constexpr int squareGap = 4;
 constexpr int tickMilliseconds = 100;
 
-// Colours written as 0x00BBGGRR, the way the program's colour settings hold them.
-
 QFont splashFont(int pixelHeight)
 {
     QFont font(QStringLiteral("Tahoma"));
