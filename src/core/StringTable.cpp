@@ -13,6 +13,9 @@ struct Entry {
 
 // Sorted by number.
 constexpr Entry entries[] = {
+    {401, u"&Select all"},
+    {402, u"&Unselect all"},
+    {403, u"&Reset list"},
     {32792, u"Picture index"},
     {32795, u"This printer does not support bitmaps."},
     {32796, u"Auto show delay"},
@@ -640,6 +643,7 @@ constexpr Entry entries[] = {
     {40478, u"Click here to undo the previous renaming."},
     {40484, u"R&everse marker"},
     {40485, u"&Remove picture data\tAlt+L"},
+    {40497, u"&Properties"},
     {40502, u"With this setting you can search for similar names.\nNote: Regular expressions cannot be used here."},
     {40505, u"Select an Interpolator which will be used for the picture resize.\ne.g. For the index picture, wallpaper or printing."},
     {40506, u"&Set orientation\tAlt+O"},

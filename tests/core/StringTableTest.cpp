@@ -12,7 +12,7 @@ TEST(StringTable, KnownNumbersGiveTheirTexts)
     EXPECT_EQ(text(32996), QStringLiteral("%1!d! picture(s) in \"%2\""));
     EXPECT_TRUE(text(33421).startsWith(QStringLiteral("Glimmora (%s)\n\n-p PATH")));
     // The ends of the table, where a lookup is easiest to get wrong.
-    EXPECT_EQ(text(32792), QStringLiteral("Picture index"));
+    EXPECT_EQ(text(401), QStringLiteral("&Select all"));
     EXPECT_EQ(text(57665), QStringLiteral("Exit (Alt+F4)"));
 }
 
