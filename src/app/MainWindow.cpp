@@ -165,10 +165,11 @@ QWidget* MainWindow::createSelectionView()
     return selectionView_;
 }
 
-QAction* MainWindow::addCommand(int number, const QList<QKeySequence>& keys, void (MainWindow::*effect)())
+QAction* MainWindow::addCommand(int number, void (MainWindow::*effect)())
 {
     auto* action = new QAction(this);
-    action->setShortcuts(keys);
+    if (const CommandInfo* command = findCommand(number))
+        action->setShortcuts(command->keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, effect);
     addAction(action);
@@ -178,27 +179,22 @@ QAction* MainWindow::addCommand(int number, const QList<QKeySequence>& keys, voi
 
 void MainWindow::createCommands()
 {
-    const auto alt = Qt::AltModifier;
-    addCommand(Command::StandardView, {QKeySequence(alt | Qt::Key_7)}, &MainWindow::showStandardView);
-    addCommand(Command::OverviewPage, {QKeySequence(alt | Qt::Key_8)}, &MainWindow::showOverviewPage);
-    addCommand(Command::DetailView, {QKeySequence(alt | Qt::Key_9)}, &MainWindow::showDetailView);
-    addCommand(Command::SideBySideView, {QKeySequence(alt | Qt::Key_0)}, &MainWindow::showSideBySideView);
-    addCommand(Command::PictureOnly, {QKeySequence(Qt::Key_F11)}, &MainWindow::togglePictureOnly);
-    addCommand(Command::PictureData, {QKeySequence(Qt::Key_F10)}, &MainWindow::togglePictureData);
-    addCommand(Command::DisplayInFullScreen, {QKeySequence(Qt::ControlModifier | Qt::Key_T)},
-               &MainWindow::displayInFullScreen);
-    addCommand(Command::BackToNormalView, {}, &MainWindow::backToNormalView);
-    addCommand(Command::ShowFolderView, {}, &MainWindow::showFolderView);
-    addCommand(Command::FullScreenWindow,
-               {QKeySequence(alt | Qt::Key_Return), QKeySequence(Qt::ShiftModifier | Qt::Key_Return),
-                QKeySequence(alt | Qt::ShiftModifier | Qt::Key_Return), QKeySequence(alt | Qt::Key_Enter)},
-               &MainWindow::enterFullScreenWindow);
-    addCommand(Command::NormalWindow, {}, &MainWindow::leaveFullScreenWindow);
-    addCommand(Command::Escape, {QKeySequence(Qt::Key_Escape)}, &MainWindow::escape);
-    addCommand(Command::InformationPage, {QKeySequence(Qt::Key_F1)}, &MainWindow::toggleInformationPage);
-    addCommand(Command::SettingsPage, {QKeySequence(Qt::Key_F9)}, &MainWindow::toggleSettingsPage);
-    addCommand(Command::SwitchFocus, {QKeySequence(Qt::Key_Tab)}, &MainWindow::switchFocus);
-    addCommand(Command::Exit, {QKeySequence(alt | Qt::Key_F4)}, &MainWindow::exit);
+    addCommand(Command::StandardView, &MainWindow::showStandardView);
+    addCommand(Command::OverviewPage, &MainWindow::showOverviewPage);
+    addCommand(Command::DetailView, &MainWindow::showDetailView);
+    addCommand(Command::SideBySideView, &MainWindow::showSideBySideView);
+    addCommand(Command::PictureOnly, &MainWindow::togglePictureOnly);
+    addCommand(Command::PictureData, &MainWindow::togglePictureData);
+    addCommand(Command::DisplayInFullScreen, &MainWindow::displayInFullScreen);
+    addCommand(Command::BackToNormalView, &MainWindow::backToNormalView);
+    addCommand(Command::ShowFolderView, &MainWindow::showFolderView);
+    addCommand(Command::FullScreenWindow, &MainWindow::enterFullScreenWindow);
+    addCommand(Command::NormalWindow, &MainWindow::leaveFullScreenWindow);
+    addCommand(Command::Escape, &MainWindow::escape);
+    addCommand(Command::InformationPage, &MainWindow::toggleInformationPage);
+    addCommand(Command::SettingsPage, &MainWindow::toggleSettingsPage);
+    addCommand(Command::SwitchFocus, &MainWindow::switchFocus);
+    addCommand(Command::Exit, &MainWindow::exit);
 }
 
 void MainWindow::updateCommands()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandTable.h"
 #include "DisplayState.h"
 #include "PictureSound.h"
 #include "SoundOutput.h"
@@ -34,26 +35,6 @@ class PictureReader;
 class ScreenTabBar;
 class SettingsStore;
 class TaskPane;
-
-// Command numbers the window handles itself.
-namespace Command {
-inline constexpr int PictureOnly = 40001;
-inline constexpr int InformationPage = 40004;
-inline constexpr int SettingsPage = 40005;
-inline constexpr int PictureData = 40009;
-inline constexpr int NormalWindow = 40028;
-inline constexpr int FullScreenWindow = 40029;
-inline constexpr int BackToNormalView = 40196;
-inline constexpr int Escape = 40373;
-inline constexpr int SwitchFocus = 40445;
-inline constexpr int ShowFolderView = 40508;
-inline constexpr int StandardView = 40516;
-inline constexpr int OverviewPage = 40517;
-inline constexpr int DetailView = 40518;
-inline constexpr int SideBySideView = 40519;
-inline constexpr int DisplayInFullScreen = 40537;
-inline constexpr int Exit = 57665;
-} // namespace Command
 
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
@@ -142,7 +123,7 @@ private:
     QWidget* createSelectionView();
     void bindBroadcaster();
     void createCommands();
-    QAction* addCommand(int number, const QList<QKeySequence>& keys, void (MainWindow::*effect)());
+    QAction* addCommand(int number, void (MainWindow::*effect)());
     void updateCommands();
     // The capability rule for one selected picture: its format has the capability.
     bool selectedPictureHas(quint32 capability) const;
