@@ -27,6 +27,7 @@
 #include "imaging/PixelBuffer.h"
 #include "imaging/ViewPicture.h"
 
+#include "BuiltInFormatRegistry.h"
 #include "ProcessStatus.h"
 
 #include <QFile>
@@ -120,17 +121,6 @@ bool havePicture(benchmark::State& state)
     return !cameraPicture().path.isEmpty();
 }
 
-const FormatRegistry& formats()
-{
-    static SettingsStore settings{ProgramFolders{}};
-    static const FormatRegistry registry = [] {
-        FormatRegistry made;
-        registerBuiltInFormats(made, settings, false);
-        return made;
-    }();
-    return registry;
-}
-
 void reportSourceRate(benchmark::State& state)
 {
     state.counters["sourceMegapixelsPerSecond"] =
@@ -164,7 +154,7 @@ void FitView(benchmark::State& state)
         view.setBox(viewBox);
         view.setHonoursOrientation(true);
         view.setPreShrinkAllowance({3, 2});
-        if (!view.load(cameraPicture().path, formats()) || view.size().isEmpty()) {
+        if (!view.load(cameraPicture().path, builtInFormatRegistry()) || view.size().isEmpty()) {
             state.SkipWithError("the picture did not load into the view");
             break;
         }
@@ -181,7 +171,7 @@ const std::optional<PixelImage>& fullSizePixels()
 {
     static const std::optional<PixelImage> pixels = []() -> std::optional<PixelImage> {
         PixelBuffer picture;
-        if (!picture.load(cameraPicture().path, formats()))
+        if (!picture.load(cameraPicture().path, builtInFormatRegistry()))
             return std::nullopt;
         return picture.pixels();
     }();

@@ -37,6 +37,7 @@
 #include "imaging/ThumbnailTile.h"
 #include "imaging/ThumbnailWorker.h"
 
+#include "BuiltInFormatRegistry.h"
 #include "ProcessStatus.h"
 
 #include <QCoreApplication>
@@ -99,17 +100,6 @@ QByteArray silenced(const QByteArray& command)
     return command + " > /dev/null 2>&1 < /dev/null";
 }
 
-const FormatRegistry& formats()
-{
-    static SettingsStore settings{ProgramFolders{}};
-    static const FormatRegistry registry = [] {
-        FormatRegistry made;
-        registerBuiltInFormats(made, settings, false);
-        return made;
-    }();
-    return registry;
-}
-
 // Pictures made for the run, or why they could not be made.
 struct MadePictures {
     QStringList paths;
@@ -139,7 +129,7 @@ QStringList copiesOf(const QStringList& sources, int count, const QString& folde
 
 bool hasEmbeddedThumbnail(const QString& path)
 {
-    const std::unique_ptr<PictureFormat> format = formats().createFor(path);
+    const std::unique_ptr<PictureFormat> format = builtInFormatRegistry().createFor(path);
     const std::optional<EmbeddedThumbnail> thumbnail = format ? format->embeddedThumbnail(path, false) : std::nullopt;
     return thumbnail && !thumbnail->jpeg.isEmpty();
 }
@@ -292,7 +282,7 @@ void LoadThumbnails(benchmark::State& state, const MadePictures& pictures, const
         }
         const std::unique_ptr<ThumbnailPicture> picture = listPicture(sharedCache);
         for (const QString& path : pictures.paths) {
-            if (!picture->load(path, formats()) || picture->size().isEmpty()) {
+            if (!picture->load(path, builtInFormatRegistry()) || picture->size().isEmpty()) {
                 state.SkipWithError("a picture did not load");
                 return;
             }
@@ -375,14 +365,14 @@ void VipsthumbnailDecoded(benchmark::State& state)
 // The tile of one picture as the list's worker makes it.
 QImage tileOf(ThumbnailPicture& picture, const QString& path)
 {
-    picture.load(path, formats());
+    picture.load(path, builtInFormatRegistry());
     return composeTile(picture, picture.audioMarker(), true);
 }
 
 // The fitted thumbnail alone, without the background around it.
 QImage thumbnailOf(ThumbnailPicture& picture, const QString& path)
 {
-    picture.load(path, formats());
+    picture.load(path, builtInFormatRegistry());
     return picture.isLoaded() ? toQImage(picture.pixels()) : QImage();
 }
 

@@ -1,3 +1,4 @@
+#include "support/ProgramFoldersFixture.h"
 #include "app/ContentScreen.h"
 #include "app/MainWindow.h"
 #include "app/PlaceholderScreen.h"
@@ -64,13 +65,7 @@ public:
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
-        : settings([this] {
-              ProgramFolders folders;
-              folders.programFile = root.file(QStringLiteral("program/glimmora"));
-              folders.programFolder = root.makeFolder(QStringLiteral("program"));
-              folders.personalFolder = root.makeFolder(QStringLiteral("personal"));
-              return folders;
-          }()),
+        : settings(test::foldersIn(root)),
           reader(extensions, comments)
     {
         registerBuiltInFormats(formats, settings, false);

@@ -1,3 +1,4 @@
+#include "support/ProgramFoldersFixture.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 
@@ -49,13 +50,7 @@ TEST(CommandLine, OnlyADashMakesAnOption)
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest()
-        : settings([this] {
-              ProgramFolders folders;
-              folders.programFile = root.file(QStringLiteral("program/glimmora"));
-              folders.programFolder = root.makeFolder(QStringLiteral("program"));
-              folders.personalFolder = root.makeFolder(QStringLiteral("personal"));
-              return folders;
-          }()),
+        : settings(test::foldersIn(root)),
           reader(extensions, comments), startup(settings, extensions, reader)
     {
         previousFolder = QDir::currentPath();

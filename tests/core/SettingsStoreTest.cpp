@@ -1,3 +1,4 @@
+#include "support/ProgramFoldersFixture.h"
 #include "core/SettingsStore.h"
 #include "core/TextFile.h"
 
@@ -14,17 +15,9 @@
 namespace glimmora {
 namespace {
 
+using test::foldersIn;
 using test::TempFolder;
 using Validate = SettingsStore::Validate;
-
-ProgramFolders foldersIn(const TempFolder& root)
-{
-    ProgramFolders folders;
-    folders.programFile = root.file(QStringLiteral("program/glimmora"));
-    folders.programFolder = root.makeFolder(QStringLiteral("program"));
-    folders.personalFolder = root.makeFolder(QStringLiteral("personal"));
-    return folders;
-}
 
 QString settingsFile(const QString& elements)
 {
