@@ -3,6 +3,7 @@
 #include "ScreenValues.h"
 
 #include "catalogue/PictureFormat.h"
+#include "core/StringTable.h"
 
 #include <algorithm>
 
@@ -256,6 +257,21 @@ QList<CommandInfo> buildTable()
 }
 
 } // namespace
+
+CommandTexts commandTexts(int textNumber)
+{
+    if (textNumber == 0)
+        return {};
+    const QString whole = text(textNumber);
+    if (whole.trimmed().isEmpty())
+        return {};
+    const QString menu = whole.section(QLatin1Char('\t'), 0, 0);
+    QString tip = menu;
+    // "&&" stands for one "&"; a single one marks the key of the menu item.
+    tip.replace(QStringLiteral("&&"), QChar(1));
+    tip.remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    return {menu, tip};
+}
 
 const QList<CommandInfo>& commandTable()
 {

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace glimmora {
@@ -129,6 +130,14 @@ struct CommandInfo {
     int textNumberWhileOn = 0;      // for a toggle whose text says how to turn it off; 0 when none
     bool (*enabled)(const CommandState&) = nullptr;
 };
+
+// How a command presents itself: the text of its menu item (with its "&" mark, without the key
+// that follows a tab) and its tool tip (without either). A text of a single blank means no tip.
+struct CommandTexts {
+    QString menu;
+    QString tip;
+};
+CommandTexts commandTexts(int textNumber);
 
 // Every command of the main window, in number order.
 const QList<CommandInfo>& commandTable();

@@ -122,6 +122,10 @@ public:
     // The window title; nothing in the full-screen window, whose title stays as it was.
     std::optional<QString> title() const;
 
+    // What the picture views write into the upper left corner of the picture: 0, 1 or 2.
+    int exifInfoInPicture() const { return exifInfoInPicture_; }
+    void nextExifInfoInPicture() { exifInfoInPicture_ = (exifInfoInPicture_ + 1) % 3; }
+
     int taskPanel() const { return taskPanel_; }
     void setTaskPanel(int number) { taskPanel_ = number; }
 

@@ -8,11 +8,15 @@
 #include "TaskPane.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/MarkedList.h"
+#include "catalogue/PictureFormat.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/TaskMessageRouting.h"
 #include "core/SettingsStore.h"
+#include "core/StringTable.h"
 #include "imaging/LivePictures.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -27,6 +31,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -34,6 +39,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -45,6 +51,7 @@ const QString lastUsedFolderKey = QStringLiteral("LastUsedFolder");
 const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
 const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString fullScreenBackgroundKey = QStringLiteral("BackgroundColorFullScreen");
+const QString userSelectKey = QStringLiteral("UserSelect");
 
 // The split of the selection view is kept in ten-thousandths of its height.
 constexpr int splitScale = 10000;
@@ -77,8 +84,8 @@ bool isModifierOnly(int key)
 MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
                        const FormatRegistry& formats, StartRequests requests, QWidget* parent)
     : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
-      formats_(formats), requests_(std::move(requests)), soundOutput_(std::make_unique<MediaSoundOutput>()),
-      pictureSound_(*soundOutput_, embeddedAudioOf(formats))
+      formats_(formats), requests_(std::move(requests)), selectedPictureFacts_(formats),
+      soundOutput_(std::make_unique<MediaSoundOutput>()), pictureSound_(*soundOutput_, embeddedAudioOf(formats))
 {
     setWindowTitle(QStringLiteral("Glimmora"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -165,57 +172,119 @@ QWidget* MainWindow::createSelectionView()
     return selectionView_;
 }
 
-QAction* MainWindow::addCommand(int number, void (MainWindow::*effect)())
-{
-    auto* action = new QAction(this);
-    if (const CommandInfo* command = findCommand(number))
-        action->setShortcuts(command->keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, effect);
-    addAction(action);
-    commands_[number] = action;
-    return action;
-}
-
 void MainWindow::createCommands()
 {
-    addCommand(Command::StandardView, &MainWindow::showStandardView);
-    addCommand(Command::OverviewPage, &MainWindow::showOverviewPage);
-    addCommand(Command::DetailView, &MainWindow::showDetailView);
-    addCommand(Command::SideBySideView, &MainWindow::showSideBySideView);
-    addCommand(Command::PictureOnly, &MainWindow::togglePictureOnly);
-    addCommand(Command::PictureData, &MainWindow::togglePictureData);
-    addCommand(Command::DisplayInFullScreen, &MainWindow::displayInFullScreen);
-    addCommand(Command::BackToNormalView, &MainWindow::backToNormalView);
-    addCommand(Command::ShowFolderView, &MainWindow::showFolderView);
-    addCommand(Command::FullScreenWindow, &MainWindow::enterFullScreenWindow);
-    addCommand(Command::NormalWindow, &MainWindow::leaveFullScreenWindow);
-    addCommand(Command::Escape, &MainWindow::escape);
-    addCommand(Command::InformationPage, &MainWindow::toggleInformationPage);
-    addCommand(Command::SettingsPage, &MainWindow::toggleSettingsPage);
-    addCommand(Command::SwitchFocus, &MainWindow::switchFocus);
-    addCommand(Command::Exit, &MainWindow::exit);
+    for (const CommandInfo& info : commandTable()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(info.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const CommandTexts texts = commandTexts(info.textNumber);
+        action->setText(texts.menu);
+        action->setToolTip(texts.tip);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, number = info.id] { runCommand(number); });
+        addAction(action);
+        commands_[info.id] = action;
+    }
+    addEffect(Command::StandardView, &MainWindow::showStandardView);
+    addEffect(Command::OverviewPage, &MainWindow::showOverviewPage);
+    addEffect(Command::DetailView, &MainWindow::showDetailView);
+    addEffect(Command::SideBySideView, &MainWindow::showSideBySideView);
+    addEffect(Command::PictureOnly, &MainWindow::togglePictureOnly);
+    addEffect(Command::PictureData, &MainWindow::togglePictureData);
+    addEffect(Command::DisplayInFullScreen, &MainWindow::displayInFullScreen);
+    addEffect(Command::BackToNormalView, &MainWindow::backToNormalView);
+    addEffect(Command::ShowFolderView, &MainWindow::showFolderView);
+    addEffect(Command::FullScreenWindow, &MainWindow::enterFullScreenWindow);
+    addEffect(Command::NormalWindow, &MainWindow::leaveFullScreenWindow);
+    addEffect(Command::Minimize, &MainWindow::showMinimized);
+    addEffect(Command::Escape, &MainWindow::escape);
+    addEffect(Command::Enter, &MainWindow::enter);
+    addEffect(Command::InformationPage, &MainWindow::toggleInformationPage);
+    addEffect(Command::SettingsPage, &MainWindow::toggleSettingsPage);
+    addEffect(Command::SwitchFocus, &MainWindow::switchFocus);
+    addEffect(Command::Refresh, &MainWindow::refresh);
+    addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
+    addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
+    addEffect(Command::Exit, &MainWindow::exit);
+    setCommandEffect(Command::SetMarker, [this] { changeMarkers(setMarker, true); });
+    setCommandEffect(Command::ResetMarker, [this] { changeMarkers(resetMarker, true); });
+    setCommandEffect(Command::ReverseMarker, [this] { changeMarkers(reverseMarker, true); });
+    setCommandEffect(Command::MarkAll, [this] { changeMarkers(markAll, false); });
+    setCommandEffect(Command::UnmarkAll, [this] { changeMarkers(unmarkAll, false); });
+    setCommandEffect(Command::ResetMarkedList, [this] {
+        if (resetMarkedList(markedList_))
+            broadcaster_->refreshAll(false);
+    });
+}
+
+void MainWindow::addEffect(int number, void (MainWindow::*effect)())
+{
+    setCommandEffect(number, [this, effect] { (this->*effect)(); });
+}
+
+void MainWindow::setCommandEffect(int number, std::function<void()> effect)
+{
+    effects_[number] = std::move(effect);
+    updateCommands();
+}
+
+bool MainWindow::runCommand(int number)
+{
+    const auto effect = effects_.find(number);
+    if (effect == effects_.end() || !commandEnabled(number, commandState()))
+        return false;
+    // The effect may replace itself.
+    const std::function<void()> run = effect->second;
+    run();
+    return true;
+}
+
+CommandState MainWindow::commandState()
+{
+    CommandState facts;
+    facts.screen = state_.screen();
+    facts.advanced = state_.expertMode();
+    facts.panelShown = state_.taskPanel() != 0;
+    const PathArray& selection = currentList_->selection();
+    facts.selected = selection.count();
+    facts.listed = currentList_->count();
+    facts.anyWritable = anySelectedWritable(formats_, selection);
+    if (facts.selected == 1)
+        facts.selectedPicture = selectedPictureFacts_.of(selection.get(0));
+    facts.pictureOnly = state_.pictureOnly();
+    facts.showOrMediaRunning = pictureSound_.isSoundPlaying();
+    facts.userSelect = settings_.getBool(userSelectKey, true);
+    facts.currentListIsMarked = currentList_->kind() == ListKind::Marked;
+    facts.markedListSize = markedList_.count();
+    if (facts.markedListSize > 0) {
+        const QStringList& marked = markedList_.entries().paths();
+        const QSet<QString> markedSet(marked.cbegin(), marked.cend());
+        const QStringList& listed = currentList_->entries().paths();
+        facts.listedMarked = int(std::count_if(listed.cbegin(), listed.cend(),
+                                               [&markedSet](const QString& path) { return markedSet.contains(path); }));
+    }
+    return facts;
 }
 
 void MainWindow::updateCommands()
 {
-    const quint64 screen = state_.screen();
-    command(Command::StandardView)->setEnabled(screen != ScreenValue::StandardView);
-    command(Command::OverviewPage)->setEnabled(screen != ScreenValue::OverviewPage);
-    command(Command::DetailView)->setEnabled(screen != ScreenValue::DetailView);
-    command(Command::SideBySideView)->setEnabled(screen != ScreenValue::SideBySideView);
-    command(Command::PictureOnly)->setEnabled((currentList_->count() > 0 && isPictureScreen(screen)) ||
-                                              screen == ScreenValue::DeadPixelImport);
-    const int selected = currentList_->selection().count();
-    command(Command::PictureData)->setEnabled(
-        isPictureScreen(screen) && (selected != 1 || selectedPictureHas(FormatCapability::HasPictureData)));
-    command(Command::DisplayInFullScreen)->setEnabled(selected == 1);
+    if (commands_.empty())
+        return;
+    const CommandState facts = commandState();
+    for (const auto& [number, action] : commands_)
+        action->setEnabled(effects_.contains(number) && commandEnabled(number, facts));
 }
 
-bool MainWindow::selectedPictureHas(quint32 capability) const
+bool MainWindow::runMouseCommand(Qt::MouseButton button)
 {
-    const std::unique_ptr<PictureFormat> format = formats_.createFor(currentList_->selection().get(0));
-    return format && (format->capabilities() & capability);
+    for (const CommandInfo& info : commandTable()) {
+        if (info.mouseButtons & button) {
+            updateCommands();
+            return runCommand(info.id);
+        }
+    }
+    return false;
 }
 
 QAction* MainWindow::command(int number) const
@@ -545,6 +614,52 @@ void MainWindow::showOverviewPage() { setScreen(ScreenValue::OverviewPage); }
 void MainWindow::showDetailView() { setScreen(ScreenValue::DetailView); }
 void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); }
 
+void MainWindow::refresh()
+{
+    broadcaster_->refreshAll(true);
+    if (currentList_ == &folderList_ && !currentFolder_.isEmpty())
+        openFolder(currentFolder_, folderIncludesSubfolders_, folderList_.entries().currentIndex());
+}
+
+void MainWindow::nextExifInfoInPicture()
+{
+    state_.nextExifInfoInPicture();
+    if (currentScreen_)
+        currentScreen_->update();
+}
+
+void MainWindow::splitPanorama()
+{
+    const QString picture = currentList_->selection().get(0);
+    const std::unique_ptr<PictureFormat> format = formats_.createFor(picture);
+    if (!format || !format->readHeader(picture))
+        return;
+    const PictureGeometry& size = format->geometry();
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    if (size.height / size.width < 2)
+        setScreen(ScreenValue::PanoramaSplit);
+    else
+        prompts_->ask({text(32985), PromptIcon::Information, PromptButtons::Ok});
+}
+
+void MainWindow::enter()
+{
+    const quint64 screen = state_.screen();
+    if (screen == ScreenValue::OverviewPage || screen == ScreenValue::DetailView) {
+        setScreen(ScreenValue::StandardView);
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+        button->click();
+}
+
+void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection)
+{
+    if (change(markedList_, onSelection ? currentList_->selection() : currentList_->entries()))
+        broadcaster_->refreshAll(false);
+}
+
 void MainWindow::setCurrentList(PictureList& list)
 {
     currentList_ = &list;
@@ -556,6 +671,7 @@ void MainWindow::setCurrentList(PictureList& list)
 void MainWindow::openFolder(const QString& folder, bool includeSubfolders, int index)
 {
     reader_.readFolder(folder, includeSubfolders, folderList_);
+    folderIncludesSubfolders_ = includeSubfolders;
     folderList_.setKind(ListKind::Folder);
     currentFolder_ = folder;
     PathArray& entries = folderList_.entries();
@@ -624,6 +740,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (atWindow)
             pointerMoved(*static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonPress:
+        if (atWindow && runMouseCommand(static_cast<QMouseEvent*>(event)->button()))
+            return true;
         break;
     case QEvent::Wheel:
         if (atWindow && offerWheelToScreen(*static_cast<QWheelEvent*>(event)))

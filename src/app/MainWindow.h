@@ -2,7 +2,9 @@
 
 #include "CommandTable.h"
 #include "DisplayState.h"
+#include "MessageBoxPrompts.h"
 #include "PictureSound.h"
+#include "SelectedPictureFacts.h"
 #include "SoundOutput.h"
 #include "Startup.h"
 
@@ -106,8 +108,21 @@ public:
     TaskList& tasks() { return tasks_; }
     TaskPane& taskPane() { return *taskPane_; }
     QWidget& selectionView();
-    // The action of a command, with its keys; null for a command the window does not have.
+    // The action of a command, with its keys, text and enabled state; null for a number that
+    // is no command of the window.
     QAction* command(int number) const;
+    // Where the window asks its questions and tells its messages: message boxes, unless
+    // replaced (the window does not own the replacement).
+    PromptService& prompts() { return *prompts_; }
+    void setPrompts(PromptService& prompts) { prompts_ = &prompts; }
+    // The facts of the window that the enabling rules read, as they are now.
+    CommandState commandState();
+    // Carries the command out when its rule allows it and it has an effect; returns whether it
+    // was carried out.
+    bool runCommand(int number);
+    // Gives a command its effect, replacing the one it had. A command without an effect stays
+    // disabled.
+    void setCommandEffect(int number, std::function<void()> effect);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,10 +138,9 @@ private:
     QWidget* createSelectionView();
     void bindBroadcaster();
     void createCommands();
-    QAction* addCommand(int number, void (MainWindow::*effect)());
+    void addEffect(int number, void (MainWindow::*effect)());
     void updateCommands();
-    // The capability rule for one selected picture: its format has the capability.
-    bool selectedPictureHas(quint32 capability) const;
+    bool runMouseCommand(Qt::MouseButton button);
     void applyDisplayModes();
     void updateBackground();
     void layOut();
@@ -164,6 +178,12 @@ private:
     void showOverviewPage();
     void showDetailView();
     void showSideBySideView();
+    void refresh();
+    void nextExifInfoInPicture();
+    void splitPanorama();
+    void enter();
+    // The markers change the marked list; the views are drawn again only when it changed.
+    void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
 
     SettingsStore& settings_;
     PictureReader& reader_;
@@ -179,6 +199,7 @@ private:
     PictureList actionList_{ListKind::Marked};
     PictureList* currentList_ = &folderList_;
     QString currentFolder_;
+    bool folderIncludesSubfolders_ = false;
 
     // The broadcaster works on one current list: each new current list gets a new one.
     std::unique_ptr<PictureBroadcaster> broadcaster_;
@@ -198,6 +219,10 @@ private:
     std::map<quint64, ScreenMaker> screenMakers_;
     ContentScreen* currentScreen_ = nullptr;
     std::map<int, QAction*> commands_;
+    std::map<int, std::function<void()>> effects_;
+    MessageBoxPrompts messageBoxes_{this};
+    PromptService* prompts_ = &messageBoxes_;
+    SelectedPictureFacts selectedPictureFacts_;
 
     QTimer mouseHideTimer_;
     bool pointerHidden_ = false;

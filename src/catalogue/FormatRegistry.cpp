@@ -80,6 +80,12 @@ bool FormatRegistry::isReadablePicture(const QString& name) const
     });
 }
 
+bool FormatRegistry::isWritablePicture(const QString& name) const
+{
+    const FormatEntry* entry = entryFor(name);
+    return entry && entry->writable();
+}
+
 QStringList FormatRegistry::readableExtensions() const
 {
     QStringList extensions;

@@ -51,6 +51,8 @@ public:
     // Whether the path is of the format registered for the extension (".jpg" for JPEG files).
     bool sameFormat(const QString& path, const QString& extension) const;
     bool isReadablePicture(const QString& name) const;
+    // Whether the format registered for the name's extension can write.
+    bool isWritablePicture(const QString& name) const;
 
     QStringList readableExtensions() const;
     // The names of the writable formats, joined by ", " (the last format of all joins with "or").
