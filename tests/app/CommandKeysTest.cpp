@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,59 @@ TEST_F(CommandKeysTest, EveryKeyReachesItsCommandInTheWindow)
         }
     }
     EXPECT_GT(pressed, 0);
+}
+
+// The window hands the rules what its lists and files say: the selection of the current list
+// (the action list, which the work later takes first, does not count), the user mode, and the
+// capabilities and file facts of the one selected picture.
+TEST_F(CommandKeysTest, TheWindowFeedsTheRulesFromItsListsAndFiles)
+{
+    extensions.setReadable({QStringLiteral(".jpg"), QStringLiteral(".bmp")});
+    const QString bitmap = pictures + QStringLiteral("/c.bmp");
+    QImage pixels(4, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::gray);
+    ASSERT_TRUE(pixels.save(bitmap, "BMP"));
+    ASSERT_TRUE(QFile::copy(firstPicture, firstPicture + QStringLiteral(".original")));
+
+    enum Selection { None, Jpeg, Bitmap, JpegAndBitmap, JpegWithoutBackup };
+    const struct {
+        Selection selection;
+        bool actionListFilled;
+        bool advanced;
+        bool rotate, search, remove, restore, mail;
+    } cases[] = {
+        {None, false, false, false, false, false, false, false},
+        {None, true, false, false, false, false, false, false},
+        {None, false, true, false, true, false, false, false},
+        {Jpeg, false, false, true, false, true, true, true},
+        {Jpeg, true, true, true, true, true, true, true},
+        {JpegWithoutBackup, false, false, true, false, true, false, true},
+        {Bitmap, false, false, false, false, true, false, true},
+        {Bitmap, true, true, false, true, true, false, true},
+        {JpegAndBitmap, false, false, true, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        settings.setBool(QStringLiteral("ExpertMode"), c.advanced, false);
+        auto window = openWindow();
+        window->setScreen(S::OverviewPage);
+        const QStringList chosen = c.selection == Jpeg                ? QStringList{firstPicture}
+                                   : c.selection == JpegWithoutBackup ? QStringList{secondPicture}
+                                   : c.selection == Bitmap            ? QStringList{bitmap}
+                                   : c.selection == JpegAndBitmap     ? QStringList{firstPicture, bitmap}
+                                                                      : QStringList{};
+        select(*window, chosen);
+        window->actionList().entries().clear();
+        if (c.actionListFilled)
+            window->actionList().entries().add(secondPicture);
+        const CommandState state = window->commandState();
+        const std::string what = chosen.join(u' ').toStdString() + (c.actionListFilled ? " with action list" : "") +
+                                 (c.advanced ? " advanced" : "");
+        EXPECT_EQ(commandEnabled(Command::RotateRight, state), c.rotate) << what;
+        EXPECT_EQ(commandEnabled(Command::Search, state), c.search) << what;
+        EXPECT_EQ(commandEnabled(Command::Delete, state), c.remove) << what;
+        EXPECT_EQ(commandEnabled(Command::RestoreOriginal, state), c.restore) << what;
+        EXPECT_EQ(commandEnabled(Command::Mail, state), c.mail) << what;
+    }
 }
 
 TEST_F(CommandKeysTest, ADisabledCommandDoesNothingAndLaterCommandsShowTheirTexts)
