@@ -265,12 +265,11 @@ CommandTexts commandTexts(int textNumber)
     const QString whole = text(textNumber);
     if (whole.trimmed().isEmpty())
         return {};
-    const QString menu = whole.section(QLatin1Char('\t'), 0, 0);
-    QString tip = menu;
+    QString tip = whole.section(QLatin1Char('\t'), 0, 0);
     // "&&" stands for one "&"; a single one marks the key of the menu item.
     tip.replace(QStringLiteral("&&"), QChar(1));
     tip.remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
-    return {menu, tip};
+    return {whole, tip};
 }
 
 const QList<CommandInfo>& commandTable()

@@ -131,8 +131,9 @@ struct CommandInfo {
     bool (*enabled)(const CommandState&) = nullptr;
 };
 
-// How a command presents itself: the text of its menu item (with its "&" mark, without the key
-// that follows a tab) and its tool tip (without either). A text of a single blank means no tip.
+// How a command presents itself: the text of its menu item (with its "&" mark and the key after
+// a tab, where the text names one) and its tool tip (the text before the tab, without "&"). A
+// text of a single blank means no tip.
 struct CommandTexts {
     QString menu;
     QString tip;

@@ -181,6 +181,9 @@ void MainWindow::createCommands()
         const CommandTexts texts = commandTexts(info.textNumber);
         action->setText(texts.menu);
         action->setToolTip(texts.tip);
+        // The texts name their keys themselves.
+        action->setShortcutVisibleInContextMenu(false);
+        action->setProperty("command", info.id);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, number = info.id] { runCommand(number); });
         addAction(action);

@@ -1,12 +1,15 @@
 #include "MainWindowFixture.h"
 
 #include "app/CommandTable.h"
+#include "app/ProgramMenu.h"
 
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +148,7 @@ TEST_F(CommandKeysTest, ADisabledCommandDoesNothingAndLaterCommandsShowTheirText
     ASSERT_NE(html, nullptr);
     EXPECT_EQ(html->text(), QStringLiteral("Create a HTML page"));
     EXPECT_FALSE(html->isEnabled());
-    EXPECT_EQ(window->command(Command::SelectAll)->text(), QStringLiteral("Select &all"));
+    EXPECT_EQ(window->command(Command::SelectAll)->text(), QStringLiteral("Select &all\tCtrl+A"));
     EXPECT_EQ(window->command(Command::SelectAll)->toolTip(), QStringLiteral("Select all"));
     EXPECT_EQ(window->command(40488), nullptr);
 }
@@ -226,6 +229,34 @@ TEST_F(CommandKeysTest, MarkersFollowTheSelectionAndTheRulesOfTheMarkedList)
     EXPECT_TRUE(window->runCommand(Command::ResetMarkedList));
     EXPECT_EQ(window->markedList().count(), 0);
     EXPECT_FALSE(window->runCommand(Command::UnmarkAll));
+}
+
+TEST_F(CommandKeysTest, TheProgramMenuHoldsEveryCommandWithATextAndFollowsTheRules)
+{
+    auto window = openWindow();
+    window->setScreen(S::StandardView);
+    QMenu* menu = createProgramMenu([&window](int number) { return window->command(number); }, [] {}, window.get());
+    QSet<int> shown;
+    const std::function<void(QMenu&)> collect = [&](QMenu& from) {
+        for (QAction* action : from.actions()) {
+            if (action->menu())
+                collect(*action->menu());
+            else if (!action->isSeparator())
+                shown.insert(action->property("command").toInt());
+        }
+    };
+    collect(*menu);
+    QSet<int> withTexts;
+    for (const CommandInfo& info : commandTable()) {
+        // The drop menu belongs to dragging pictures onto a folder.
+        const bool dropMenu = info.id == Command::DropCopy || info.id == Command::DropMove || info.id == Command::DropCancel;
+        if (!commandTexts(info.textNumber).menu.isEmpty() && !dropMenu)
+            withTexts.insert(info.id);
+    }
+    EXPECT_EQ(QSet<int>(withTexts).subtract(shown), QSet<int>());
+    EXPECT_EQ(QSet<int>(shown).subtract(withTexts), QSet<int>());
+    EXPECT_FALSE(window->command(Command::StandardView)->isEnabled());
+    EXPECT_TRUE(window->command(Command::OverviewPage)->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "ProgramMenu.h"
+
+#include "CommandTable.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace glimmora {
+namespace {
+
+using namespace Command;
+
+struct MenuGroup {
+    const char* title;
+    QList<int> numbers;
+};
+
+const QList<MenuGroup>& programMenuGroups()
+{
+    static const QList<MenuGroup> groups{
+        {"&View",
+         {StandardView, OverviewPage, DetailView, SideBySideView, 0, PictureOnly, DisplayInFullScreen, BackToNormalView,
+          ShowFolderView, ZoomMode, 0, FullScreenWindow, NormalWindow, Minimize, 0, ControlButtons, HoldPicture, 0, Refresh}},
+        {"&Show", {StartShow, StopShow, PauseShow, 0, PreviousPicture, NextPicture}},
+        {"&Picture",
+         {RotateLeft, RotateRight, Mirror, AutoRotate, Greyscale, Crop, 0, SetOrientation, RemovePictureData,
+          RestoreOriginal, 0, RedEyes, Enhance, SplitPanorama, AnaglyphPictures}},
+        {"S&election",
+         {SelectAll, Comment, Rename, Resize, ConvertFormat, MakeCopy, Mail, Wallpaper, 0, Delete, Properties}},
+        {"&Output", {HtmlPage, PictureIndex, PrintOnStandardPrinter, ChoosePrinterAndPrint}},
+        {"&Tools", {SimilarPictures, DuplicateNames, PictureCheck, 0, Transfer, Scan}},
+        {"&Markers", {SetMarker, ResetMarker, ReverseMarker, 0, ExecuteAction, MarkAll, UnmarkAll, ResetMarkedList}},
+    };
+    return groups;
+}
+
+void addCommands(QMenu& menu, const QList<int>& numbers, const CommandActions& actions)
+{
+    for (const int number : numbers) {
+        if (number == 0) {
+            // Collapsed when the commands around it are left out.
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = actions(number);
+        if (action && !action->text().isEmpty())
+            menu.addAction(action);
+    }
+}
+
+} // namespace
+
+QMenu* createCommandMenu(const QString& title, const QList<int>& numbers, const CommandActions& actions,
+                         const std::function<void()>& refresh, QWidget* parent)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setSeparatorsCollapsible(true);
+    addCommands(*menu, numbers, actions);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
+    return menu;
+}
+
+QMenu* createProgramMenu(const CommandActions& actions, const std::function<void()>& refresh, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setSeparatorsCollapsible(true);
+    for (const MenuGroup& group : programMenuGroups())
+        menu->addMenu(createCommandMenu(QString::fromUtf8(group.title), group.numbers, actions, refresh, menu));
+    menu->addSeparator();
+    addCommands(*menu, {InformationPage, 0, Exit}, actions);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
+    return menu;
+}
+
+} // namespace glimmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace glimmora {
+
+// The actions of the window's commands, by number; null for a number the window lacks.
+using CommandActions = std::function<QAction*(int number)>;
+
+// A menu of the commands' actions, 0 standing for a separator. Commands the window lacks, and
+// commands without a text, are left out. Before the menu opens, refresh runs, so that each item
+// is enabled by its command's rule as things are then.
+QMenu* createCommandMenu(const QString& title, const QList<int>& numbers, const CommandActions& actions,
+                         const std::function<void()>& refresh, QWidget* parent);
+
+// The program's menu behind the toolbar's menu button: every command with a text, grouped, so
+// that a command whose key the window manager keeps for itself still has a place to run from.
+QMenu* createProgramMenu(const CommandActions& actions, const std::function<void()>& refresh, QWidget* parent);
+
+} // namespace glimmora
