@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "FormatsPage.h"
+#include "GeneralSettingsPage.h"
 #include "MediaSoundOutput.h"
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
@@ -99,6 +101,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     bindBroadcaster();
     createWidgets();
     createCommands();
+    createScreenMakers();
     setAcceptDrops(true);
     mouseHideTimer_.setSingleShot(true);
     connect(&mouseHideTimer_, &QTimer::timeout, this, [this] {
@@ -372,6 +375,28 @@ void MainWindow::setScreen(quint64 value, bool refresh)
     currentScreen_->activate(change.to);
     if (refresh)
         layOut();
+    updateCommands();
+}
+
+void MainWindow::createScreenMakers()
+{
+    setScreenMaker(ScreenValue::Settings, [this] {
+        auto* page = new GeneralSettingsPage(settings_, *prompts_);
+        connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
+        return page;
+    });
+    setScreenMaker(ScreenValue::PictureFormats, [this] {
+        // A format's settings may change how its pictures decode.
+        return new FormatsPage(formats_, settings_, *prompts_, [this] { broadcaster_->refreshAll(true); });
+    });
+}
+
+void MainWindow::settingStored(const QString& key)
+{
+    if (key == picturesWithAudioKey)
+        pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
+    else if (key == fullScreenBackgroundKey)
+        updateBackground();
     updateCommands();
 }
 

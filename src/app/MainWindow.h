@@ -138,6 +138,10 @@ private:
     QWidget* createSelectionView();
     void bindBroadcaster();
     void createCommands();
+    // The screens the window makes itself; the other parts of the program add theirs.
+    void createScreenMakers();
+    // A settings page stored the option: the window's own copies follow.
+    void settingStored(const QString& key);
     void addEffect(int number, void (MainWindow::*effect)());
     void updateCommands();
     bool runMouseCommand(Qt::MouseButton button);

@@ -168,7 +168,8 @@ protected:
 
     static QString shownText(const MainWindow& window)
     {
-        return static_cast<const PlaceholderScreen*>(window.currentScreen())->shownText();
+        const auto* placeholder = dynamic_cast<const PlaceholderScreen*>(window.currentScreen());
+        return placeholder ? placeholder->shownText() : QString();
     }
 
     static ScreenTabBar* windowTabBar(MainWindow& window)

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, OpensTheStoredScreenOrTheStandardView)
     } cases[] = {
         {0, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
         {2, S::DetailView, {QStringLiteral("Detail view (Alt+9)"), folderTitle}},
-        {9, S::Settings, {QStringLiteral("Settings")}},
+        {12, S::Gamma, {QStringLiteral("Gamma")}},
         {16, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
     };
     for (const auto& c : cases) {
