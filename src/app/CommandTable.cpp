@@ -146,7 +146,7 @@ QList<CommandInfo> buildTable()
         {NextPicture, {key(Qt::Key_Forward)}, Qt::ForwardButton, 40002, 0, browsesPictures},
         {PreviousPicture, {key(Qt::Key_Back)}, Qt::BackButton, 40003, 0, browsesPictures},
         {InformationPage, {key(Qt::Key_F1)}, {}, 40004, 0, always},
-        {SettingsPage, {key(Qt::Key_F9)}, {}, 0, 0, always},
+        {SettingsPage, {key(Qt::Key_F9)}, {}, 40005, 0, always},
         {RestoreOriginal, {key(ctrl | Qt::Key_W)}, {}, 40241, 0,
          [](const CommandState& s) {
              return eachSelected(s, [](const SelectedPicture& p) { return p.writableOnDisk && p.backupExists; });
@@ -170,7 +170,7 @@ QList<CommandInfo> buildTable()
         {Mail, {key(ctrl | Qt::Key_M)}, {}, 40040, 0, panelOrWritableSelectionOnPictures},
         {Wallpaper, {}, {}, 40041, 0,
          [](const CommandState& s) { return s.panelShown || (s.selected <= 1 && pictures(s)); }},
-        {Search, {key(Qt::Key_F3)}, {}, 0, 0, [](const CommandState& s) { return s.advanced && pictures(s); }},
+        {Search, {key(Qt::Key_F3)}, {}, 40060, 0, [](const CommandState& s) { return s.advanced && pictures(s); }},
         {Invert, {key(ctrl | Qt::Key_I)}, {}, 0, 0,
          [](const CommandState& s) { return s.selected == 1 && s.screen == S::StandardView; }},
         {Rename, {key(Qt::Key_F2)}, {}, 40073, 0, panelOrListOnPictures},

@@ -5,9 +5,11 @@
 #include "MediaSoundOutput.h"
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
+#include "ProgramMenu.h"
 #include "ScreenValues.h"
 #include "StoredColour.h"
 #include "TaskPane.h"
+#include "ToolbarStrip.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
@@ -54,6 +56,9 @@ const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
 const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString fullScreenBackgroundKey = QStringLiteral("BackgroundColorFullScreen");
 const QString userSelectKey = QStringLiteral("UserSelect");
+const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
+
+constexpr int commandRefreshMilliseconds = 250;
 
 // The split of the selection view is kept in ten-thousandths of its height.
 constexpr int splitScale = 10000;
@@ -99,10 +104,19 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
 
     readPersonalLists();
     bindBroadcaster();
-    createWidgets();
     createCommands();
+    createWidgets();
     createScreenMakers();
+    updateCommands();
     setAcceptDrops(true);
+    // The views change their selection without telling the window: the buttons follow a moment
+    // later, and every key and menu evaluates the rules afresh anyway.
+    commandRefreshTimer_.setInterval(commandRefreshMilliseconds);
+    connect(&commandRefreshTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized())
+            updateCommands();
+    });
+    commandRefreshTimer_.start();
     mouseHideTimer_.setSingleShot(true);
     connect(&mouseHideTimer_, &QTimer::timeout, this, [this] {
         if (isActiveWindow())
@@ -134,9 +148,14 @@ void MainWindow::createWidgets()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    toolbarStrip_ = new QWidget(central);
+    auto* strip = new ToolbarStrip(
+        settings_, [this](int number) { return command(number); }, [this](int number) { return runCommand(number); },
+        central);
+    strip->addMenuButton(createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); },
+                                           strip),
+                         QStringLiteral("All commands"));
+    toolbarStrip_ = strip;
     toolbarStrip_->setObjectName(QStringLiteral("toolbarStrip"));
-    toolbarStrip_->setFixedHeight(DisplayState::toolbarStripHeight);
     toolbarStrip_->setAttribute(Qt::WA_StyledBackground);
     toolbarStrip_->setStyleSheet(QStringLiteral("#toolbarStrip { border-bottom: 1px solid palette(mid); }"));
     layout->addWidget(toolbarStrip_);
@@ -213,20 +232,20 @@ void MainWindow::createCommands()
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
-    setCommandEffect(Command::SetMarker, [this] { changeMarkers(setMarker, true); });
-    setCommandEffect(Command::ResetMarker, [this] { changeMarkers(resetMarker, true); });
-    setCommandEffect(Command::ReverseMarker, [this] { changeMarkers(reverseMarker, true); });
-    setCommandEffect(Command::MarkAll, [this] { changeMarkers(markAll, false); });
-    setCommandEffect(Command::UnmarkAll, [this] { changeMarkers(unmarkAll, false); });
-    setCommandEffect(Command::ResetMarkedList, [this] {
+    effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
+    effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
+    effects_[Command::ReverseMarker] = [this] { changeMarkers(reverseMarker, true); };
+    effects_[Command::MarkAll] = [this] { changeMarkers(markAll, false); };
+    effects_[Command::UnmarkAll] = [this] { changeMarkers(unmarkAll, false); };
+    effects_[Command::ResetMarkedList] = [this] {
         if (resetMarkedList(markedList_))
             broadcaster_->refreshAll(false);
-    });
+    };
 }
 
 void MainWindow::addEffect(int number, void (MainWindow::*effect)())
 {
-    setCommandEffect(number, [this, effect] { (this->*effect)(); });
+    effects_[number] = [this, effect] { (this->*effect)(); };
 }
 
 void MainWindow::setCommandEffect(int number, std::function<void()> effect)
@@ -373,6 +392,9 @@ void MainWindow::setScreen(quint64 value, bool refresh)
     currentScreen_ = screenFor(change.to);
     contentArea_->setCurrentWidget(currentScreen_);
     currentScreen_->activate(change.to);
+    // F9 comes back to the settings page shown last.
+    if (change.to & ScreenValue::SettingsPages)
+        settings_.setBits(optionsSelectionKey, change.to, ScreenValue::Settings);
     if (refresh)
         layOut();
     updateCommands();
@@ -624,7 +646,7 @@ void MainWindow::toggleSettingsPage()
             setScreen(state_.lastPictureScreen());
         return;
     }
-    setScreen(settings_.getBits(QStringLiteral("OptionsSelection"), ScreenValue::Settings));
+    setScreen(settings_.getBits(optionsSelectionKey, ScreenValue::Settings));
 }
 
 void MainWindow::switchFocus()

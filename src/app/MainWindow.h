@@ -228,6 +228,7 @@ private:
     PromptService* prompts_ = &messageBoxes_;
     SelectedPictureFacts selectedPictureFacts_;
 
+    QTimer commandRefreshTimer_;
     QTimer mouseHideTimer_;
     bool pointerHidden_ = false;
     // The screen took the key before the commands; its key press goes no further.

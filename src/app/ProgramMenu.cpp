@@ -28,7 +28,7 @@ const QList<MenuGroup>& programMenuGroups()
         {"S&election",
          {SelectAll, Comment, Rename, Resize, ConvertFormat, MakeCopy, Mail, Wallpaper, 0, Delete, Properties}},
         {"&Output", {HtmlPage, PictureIndex, PrintOnStandardPrinter, ChoosePrinterAndPrint}},
-        {"&Tools", {SimilarPictures, DuplicateNames, PictureCheck, 0, Transfer, Scan}},
+        {"&Tools", {Search, SimilarPictures, DuplicateNames, PictureCheck, 0, Transfer, Scan}},
         {"&Markers", {SetMarker, ResetMarker, ReverseMarker, 0, ExecuteAction, MarkAll, UnmarkAll, ResetMarkedList}},
     };
     return groups;
@@ -67,7 +67,7 @@ QMenu* createProgramMenu(const CommandActions& actions, const std::function<void
     for (const MenuGroup& group : programMenuGroups())
         menu->addMenu(createCommandMenu(QString::fromUtf8(group.title), group.numbers, actions, refresh, menu));
     menu->addSeparator();
-    addCommands(*menu, {InformationPage, 0, Exit}, actions);
+    addCommands(*menu, {SettingsPage, InformationPage, 0, Exit}, actions);
     QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
     return menu;
 }

@@ -66,6 +66,30 @@ struct ItemEditor {
     QWidget* firstLine = nullptr;
 };
 
+// The wheel turned over a spin box or a drop-down list scrolls the page on, unless the user
+// clicked into the editor first: scrolling through the page must not change the options it
+// passes.
+class WheelScrollsPageFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
+            return false;
+        // Ignored, the wheel goes on to the editor's parents and reaches the scroll area.
+        event->ignore();
+        return true;
+    }
+};
+
+void letWheelScrollPage(QWidget* editor)
+{
+    editor->setFocusPolicy(Qt::StrongFocus);
+    editor->installEventFilter(new WheelScrollsPageFilter(editor));
+}
+
 QWidget* rowOf(std::initializer_list<QWidget*> widgets, bool stretchAfter)
 {
     auto* field = new QWidget;
@@ -102,6 +126,7 @@ ItemEditor spinBoxEditor(const SettingItem& item, const EditorLinks& links)
     spin->setMinimumWidth(spinBoxDigits * spin->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     // Typed digits are one value once the user is done, not one value per digit.
     spin->setKeyboardTracking(false);
+    letWheelScrollPage(spin);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [chosen = links.chosen](int value) { chosen(value); });
     QWidget* field = item.unitText != 0 ? rowOf({spin, new QLabel(text(item.unitText))}, true) : spin;
     return {field,
@@ -117,6 +142,7 @@ ItemEditor comboBoxEditor(const SettingItem& item, const EditorLinks& links)
     auto* combo = new QComboBox;
     combo->setObjectName(item.key);
     combo->addItems(choiceParts(text(item.choiceTexts.value(0))));
+    letWheelScrollPage(combo);
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [chosen = links.chosen](int index) {
         if (index >= 0)
             chosen(index);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,35 @@ TEST_F(GeneralSettingsPageTest, TheHelpBoxExplainsTheOptionWithTheFocus)
         QCoreApplication::processEvents();
         EXPECT_EQ(page->items().shownHelp(), c.help != 0 ? text(c.help) : QString()) << c.key;
     }
+}
+
+// Scrolling the page with the wheel passes over spin boxes and drop-down lists without changing
+// them; once clicked into, an editor takes the wheel.
+TEST_F(GeneralSettingsPageTest, TheWheelChangesOnlyTheEditorClickedInto)
+{
+    auto page = openPage(settings);
+    page->resize(800, 400);
+    page->show();
+    page->activateWindow();
+    for (int turn = 0; turn < 100 && !page->isActiveWindow(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto& interpolator = editorOf<QComboBox>(*page, "Interpolator");
+    auto& delay = editorOf<QSpinBox>(*page, "AutoShowDelay");
+    const auto turnWheel = [](QWidget& over) {
+        const QPoint centre = over.rect().center();
+        QWheelEvent wheel(centre, over.mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+    };
+    turnWheel(interpolator);
+    turnWheel(delay);
+    EXPECT_EQ(interpolator.currentIndex(), 0);
+    EXPECT_EQ(delay.value(), 10);
+    EXPECT_TRUE(storedKeys.isEmpty());
+
+    delay.setFocus();
+    turnWheel(delay);
+    EXPECT_EQ(delay.value(), 9);
 }
 
 } // namespace

@@ -124,6 +124,10 @@ TEST_F(MainWindowTest, SettingsPagesShareATabBarAndEscapeClosesThem)
     window->command(Command::Escape)->trigger();
     EXPECT_EQ(window->displayState().screen(), S::SideBySideView);
     EXPECT_EQ(windowTabBar(*window), nullptr);
+
+    // F9 returns to the page shown last.
+    window->command(Command::SettingsPage)->trigger();
+    EXPECT_EQ(window->displayState().screen(), S::Gamma);
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheTaskPanelFirst)
