@@ -1,5 +1,7 @@
 #include "FormatsPage.h"
 
+#include "PageHeading.h"
+
 #include "core/StringTable.h"
 
 #include <QCheckBox>
@@ -44,16 +46,6 @@ QLabel* wrappedLabel(const QString& shown)
     return label;
 }
 
-QLabel* titleLabel()
-{
-    QLabel* label = wrappedLabel(text(titleText));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 QStringList formatRowTexts(const FormatEntry& entry)
@@ -73,9 +65,7 @@ FormatsPage::FormatsPage(const FormatRegistry& formats, SettingsStore& settings,
                     + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel());
-    layout->addWidget(wrappedLabel(text(introductionText)));
-    layout->addSpacing(layout->spacing());
+    addPageHeading(*layout, titleText, introductionText);
     layout->addWidget(multimediaBox_);
     layout->addWidget(help);
     layout->addSpacing(layout->spacing());
