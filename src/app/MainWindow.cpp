@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CommentPanel.h"
 #include "FormatsPage.h"
 #include "GeneralSettingsPage.h"
 #include "MediaSoundOutput.h"
@@ -10,6 +11,9 @@
 #include "StoredColour.h"
 #include "TaskPane.h"
 #include "ToolbarStrip.h"
+
+#include "views/AddressBox.h"
+#include "views/FolderTreeView.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
@@ -57,6 +61,9 @@ const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString fullScreenBackgroundKey = QStringLiteral("BackgroundColorFullScreen");
 const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
+const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
+
+constexpr int commentPanelNumber = 6;
 
 constexpr int commandRefreshMilliseconds = 250;
 
@@ -109,12 +116,14 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     createScreenMakers();
     updateCommands();
     setAcceptDrops(true);
-    // The views change their selection without telling the window: the buttons follow a moment
-    // later, and every key and menu evaluates the rules afresh anyway.
+    // The views change their selection without telling the window: the buttons and the task
+    // panel follow a moment later, and every key and menu evaluates the rules afresh anyway.
     commandRefreshTimer_.setInterval(commandRefreshMilliseconds);
     connect(&commandRefreshTimer_, &QTimer::timeout, this, [this] {
-        if (isVisible() && !isMinimized())
+        if (isVisible() && !isMinimized()) {
             updateCommands();
+            followSelection();
+        }
     });
     commandRefreshTimer_.start();
     mouseHideTimer_.setSingleShot(true);
@@ -154,6 +163,9 @@ void MainWindow::createWidgets()
     strip->addMenuButton(createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); },
                                            strip),
                          QStringLiteral("All commands"));
+    addressBox_ = new AddressBox(settings_, strip);
+    connect(addressBox_, &AddressBox::folderRequested, this, &MainWindow::goToAddress);
+    strip->addAddressBox(addressBox_);
     toolbarStrip_ = strip;
     toolbarStrip_->setObjectName(QStringLiteral("toolbarStrip"));
     toolbarStrip_->setAttribute(Qt::WA_StyledBackground);
@@ -184,8 +196,11 @@ QWidget* MainWindow::createSelectionView()
     selectionView_->setObjectName(QStringLiteral("selectionView"));
     selectionView_->setMinimumWidth(100);
     selectionView_->setChildrenCollapsible(false);
-    // The folder tree comes with its own part of the program.
-    selectionView_->addWidget(notAvailableYetLabel(Qt::AlignCenter, selectionView_));
+    folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
+    selectionView_->addWidget(folderTree_);
+    connect(folderTree_, &FolderTreeView::folderChosen, this, &MainWindow::chooseFolder);
+    connect(folderTree_, &FolderTreeView::listChosen, this, &MainWindow::chooseList);
+    connect(folderTree_, &FolderTreeView::folderRenamed, this, &MainWindow::followFolderRename);
     lowerSelectionView_ = new QStackedWidget(selectionView_);
     taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
     lowerSelectionView_->addWidget(taskPane_);
@@ -232,6 +247,7 @@ void MainWindow::createCommands()
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
+    addEffect(Command::Comment, &MainWindow::toggleCommentPanel);
     effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
     effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
     effects_[Command::ReverseMarker] = [this] { changeMarkers(reverseMarker, true); };
@@ -239,7 +255,7 @@ void MainWindow::createCommands()
     effects_[Command::UnmarkAll] = [this] { changeMarkers(unmarkAll, false); };
     effects_[Command::ResetMarkedList] = [this] {
         if (resetMarkedList(markedList_))
-            broadcaster_->refreshAll(false);
+            markedListChanged();
     };
 }
 
@@ -403,13 +419,13 @@ void MainWindow::setScreen(quint64 value, bool refresh)
 void MainWindow::createScreenMakers()
 {
     setScreenMaker(ScreenValue::Settings, [this] {
-        auto* page = new GeneralSettingsPage(settings_, *prompts_);
+        auto* page = new GeneralSettingsPage(settings_, prompts_);
         connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
         return page;
     });
     setScreenMaker(ScreenValue::PictureFormats, [this] {
         // A format's settings may change how its pictures decode.
-        return new FormatsPage(formats_, settings_, *prompts_, [this] { broadcaster_->refreshAll(true); });
+        return new FormatsPage(formats_, settings_, prompts_, [this] { broadcaster_->refreshAll(true); });
     });
 }
 
@@ -417,6 +433,8 @@ void MainWindow::settingStored(const QString& key)
 {
     if (key == picturesWithAudioKey)
         pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
+    else if (key == folderAnnotationsKey)
+        folderTree_->setFolderAnnotations(settings_.getBool(folderAnnotationsKey, true));
     else if (key == fullScreenBackgroundKey)
         updateBackground();
     updateCommands();
@@ -690,7 +708,7 @@ void MainWindow::splitPanorama()
     if (size.height / size.width < 2)
         setScreen(ScreenValue::PanoramaSplit);
     else
-        prompts_->ask({text(32985), PromptIcon::Information, PromptButtons::Ok});
+        prompts_.ask({text(32985), PromptIcon::Information, PromptButtons::Ok});
 }
 
 void MainWindow::enter()
@@ -704,10 +722,53 @@ void MainWindow::enter()
         button->click();
 }
 
+void MainWindow::toggleCommentPanel()
+{
+    auto* panel = new CommentPanel(reader_.comments(), formats_, settings_, [this](const QString& path) {
+        broadcaster_->pictureChanged(path, PictureChange::CommentChanged);
+    });
+    connect(panel, &CommentPanel::closeRequested, this, &MainWindow::closeTaskPanel);
+    showTaskPanel(commentPanelNumber, panel);
+    if (state_.taskPanel() == commentPanelNumber) {
+        commentPanel_ = panel;
+        shownSelection_ = selectedInListOrder();
+        panel->selectionChanged(shownSelection_);
+    }
+}
+
+QStringList MainWindow::selectedInListOrder() const
+{
+    const QStringList& selected = currentList_->selection().paths();
+    const QSet<QString> chosen(selected.cbegin(), selected.cend());
+    QStringList ordered;
+    for (const QString& path : currentList_->entries().paths()) {
+        if (chosen.contains(path))
+            ordered.append(path);
+    }
+    return ordered;
+}
+
+void MainWindow::followSelection()
+{
+    if (!commentPanel_)
+        return;
+    QStringList selected = selectedInListOrder();
+    if (selected == shownSelection_)
+        return;
+    shownSelection_ = std::move(selected);
+    commentPanel_->selectionChanged(shownSelection_);
+}
+
+void MainWindow::markedListChanged()
+{
+    broadcaster_->refreshAll(false);
+    updateListNodes();
+}
+
 void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection)
 {
     if (change(markedList_, onSelection ? currentList_->selection() : currentList_->entries()))
-        broadcaster_->refreshAll(false);
+        markedListChanged();
 }
 
 void MainWindow::setCurrentList(PictureList& list)
@@ -715,22 +776,103 @@ void MainWindow::setCurrentList(PictureList& list)
     currentList_ = &list;
     bindBroadcaster();
     broadcaster_->reloadAll();
+    updateListNodes();
     updateCommands();
 }
 
-void MainWindow::openFolder(const QString& folder, bool includeSubfolders, int index)
+void MainWindow::openFolder(const QString& chosenFolder, bool includeSubfolders, int index)
 {
-    reader_.readFolder(folder, includeSubfolders, folderList_);
+    // The tree names folders with a closing "/", the command line and the settings without.
+    const QString folder = chosenFolder.isEmpty() ? QString() : QDir::cleanPath(chosenFolder);
+    FolderPictureIndex& remembered = folderTree_->pictureIndex();
+    if (currentList_ == &folderList_ && !currentFolder_.isEmpty())
+        remembered.remember(currentFolder_, folderList_.entries().currentIndex());
+    if (folder.isEmpty())
+        folderList_.clear();
+    else
+        reader_.readFolder(folder, includeSubfolders, folderList_);
     folderIncludesSubfolders_ = includeSubfolders;
     folderList_.setKind(ListKind::Folder);
     currentFolder_ = folder;
     PathArray& entries = folderList_.entries();
     if (entries.count() > 0) {
-        const int chosen = index >= 0 && index < entries.count() ? index : 0;
+        const bool given = index >= 0 && index < entries.count();
+        const int chosen = given ? index : remembered.indexFor(folder, entries.count()).value_or(0);
         entries.setCurrentIndex(chosen);
         folderList_.selectOnly(entries.get(chosen));
     }
     setCurrentList(folderList_);
+    addressBox_->showFolder(folder);
+    if (!folder.isEmpty() && QDir::cleanPath(folderTree_->currentFolderPath()) != folder)
+        folderTree_->goToFolder(folder);
+}
+
+void MainWindow::chooseFolder(const QString& folder, bool includeSubfolders)
+{
+    // Away from the pictures, choosing a folder only names it.
+    if (!isPictureScreen(state_.screen())) {
+        addressBox_->showFolder(folder);
+        return;
+    }
+    openFolder(folder, includeSubfolders, -1);
+    afterTreeChoice();
+}
+
+void MainWindow::chooseList(ListKind kind)
+{
+    if (!isPictureScreen(state_.screen()))
+        return;
+    if (PictureList* list = specialList(kind))
+        setCurrentList(*list);
+    afterTreeChoice();
+}
+
+void MainWindow::afterTreeChoice()
+{
+    if (state_.screen() != state_.lastPictureScreen())
+        setScreen(state_.lastPictureScreen());
+    showSelectionView(true);
+}
+
+void MainWindow::goToAddress(const QString& folder)
+{
+    if (!folderTree_->goToFolder(folder))
+        return;
+    openFolder(folder, false, -1);
+    if (state_.pictureOnly())
+        backToNormalView();
+    showSelectionView(true);
+}
+
+void MainWindow::followFolderRename(const QString& oldPath, const QString& newPath)
+{
+    const QString oldPrefix = oldPath.endsWith(u'/') ? oldPath : oldPath + u'/';
+    if (currentFolder_ != oldPath && !currentFolder_.startsWith(oldPrefix))
+        return;
+    const QString moved = newPath + currentFolder_.mid(oldPath.size());
+    openFolder(moved, folderIncludesSubfolders_, folderList_.entries().currentIndex());
+}
+
+PictureList* MainWindow::specialList(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::SearchResult:
+        return &searchResults_;
+    case ListKind::Marked:
+        return &markedList_;
+    case ListKind::DragAndDrop:
+        return &dragAndDropList_;
+    case ListKind::CommandLine:
+        return &requests_.commandLineList;
+    default:
+        return nullptr;
+    }
+}
+
+void MainWindow::updateListNodes()
+{
+    for (const ListKind kind : {ListKind::SearchResult, ListKind::Marked, ListKind::DragAndDrop, ListKind::CommandLine})
+        folderTree_->setListCount(kind, specialList(kind)->count());
 }
 
 void MainWindow::addDroppedFiles(const QStringList& paths)
@@ -740,6 +882,7 @@ void MainWindow::addDroppedFiles(const QStringList& paths)
         return;
     dragAndDropList_ = std::move(dropped);
     setCurrentList(dragAndDropList_);
+    folderTree_->selectList(ListKind::DragAndDrop);
     if (!isPictureScreen(state_.screen()))
         setScreen(ScreenValue::StandardView);
 }
@@ -907,6 +1050,8 @@ void MainWindow::storeSettings()
     // The folder tree's stand-in: the folder shown is the folder last used.
     settings_.setText(lastUsedFolderKey, currentFolder_);
     settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
+    folderTree_->store(settings_);
+    addressBox_->store(settings_);
 }
 
 std::array<std::pair<QString, PictureList*>, 3> MainWindow::personalLists()

@@ -2,7 +2,7 @@
 
 #include "CommandTable.h"
 #include "DisplayState.h"
-#include "MessageBoxPrompts.h"
+#include "WindowPrompts.h"
 #include "PictureSound.h"
 #include "SelectedPictureFacts.h"
 #include "SoundOutput.h"
@@ -13,6 +13,7 @@
 #include "core/TaskList.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -31,7 +32,10 @@ class QWheelEvent;
 
 namespace glimmora {
 
+class AddressBox;
+class CommentPanel;
 class ContentScreen;
+class FolderTreeView;
 class FormatRegistry;
 class PictureReader;
 class ScreenTabBar;
@@ -87,8 +91,10 @@ public:
     PictureList& currentList() { return *currentList_; }
     const QString& currentFolder() const { return currentFolder_; }
     void setCurrentList(PictureList& list);
-    // Reads the folder into the folder list, makes it current and chooses the picture at index.
-    void openFolder(const QString& folder, bool includeSubfolders, int index);
+    // Reads the folder into the folder list, makes it current and chooses the picture at index,
+    // or with -1 the picture last chosen in that folder during this run. An empty folder
+    // empties the folder list.
+    void openFolder(const QString& chosenFolder, bool includeSubfolders, int index);
     // Files and folders dropped on the window become the drag-and-drop list.
     void addDroppedFiles(const QStringList& paths);
 
@@ -113,8 +119,8 @@ public:
     QAction* command(int number) const;
     // Where the window asks its questions and tells its messages: message boxes, unless
     // replaced (the window does not own the replacement).
-    PromptService& prompts() { return *prompts_; }
-    void setPrompts(PromptService& prompts) { prompts_ = &prompts; }
+    PromptService& prompts() { return prompts_; }
+    void setPrompts(PromptService& prompts) { prompts_.replaceWith(prompts); }
     // The facts of the window that the enabling rules read, as they are now.
     CommandState commandState();
     // Carries the command out when its rule allows it and it has an effect; returns whether it
@@ -188,6 +194,21 @@ private:
     void enter();
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
+    void markedListChanged();
+    void toggleCommentPanel();
+    QStringList selectedInListOrder() const;
+    // The comment panel hears of a changed selection.
+    void followSelection();
+
+    // The folder tree and the address box.
+    void chooseFolder(const QString& folder, bool includeSubfolders);
+    void chooseList(ListKind kind);
+    void afterTreeChoice();
+    void goToAddress(const QString& folder);
+    void followFolderRename(const QString& oldPath, const QString& newPath);
+    // The lists the tree shows as nodes of their own; null for other kinds.
+    PictureList* specialList(ListKind kind);
+    void updateListNodes();
 
     SettingsStore& settings_;
     PictureReader& reader_;
@@ -213,9 +234,13 @@ private:
     QWidget* toolbarStrip_ = nullptr;
     QSplitter* columns_ = nullptr;
     QSplitter* selectionView_ = nullptr;
+    FolderTreeView* folderTree_ = nullptr;
+    AddressBox* addressBox_ = nullptr;
     QStackedWidget* lowerSelectionView_ = nullptr;
     TaskPane* taskPane_ = nullptr;
     QWidget* taskPanel_ = nullptr;
+    QPointer<CommentPanel> commentPanel_;
+    QStringList shownSelection_;
     QVBoxLayout* contentColumn_ = nullptr;
     ScreenTabBar* tabBar_ = nullptr;
     QStackedWidget* contentArea_ = nullptr;
@@ -224,8 +249,7 @@ private:
     ContentScreen* currentScreen_ = nullptr;
     std::map<int, QAction*> commands_;
     std::map<int, std::function<void()>> effects_;
-    MessageBoxPrompts messageBoxes_{this};
-    PromptService* prompts_ = &messageBoxes_;
+    WindowPrompts prompts_{this};
     SelectedPictureFacts selectedPictureFacts_;
 
     QTimer commandRefreshTimer_;

@@ -3,10 +3,25 @@
 #include <cstdio>
 
 namespace glimmora {
+namespace {
+
+// Both failures are told, the first one first.
+Outcome combinedOutcome(const Outcome& first, const Outcome& second)
+{
+    if (first.ok())
+        return second;
+    if (second.ok())
+        return first;
+    return Outcome::failure(first.error() + u'\n' + second.error());
+}
+
+} // namespace
 
 ProgramSession::ProgramSession(const QString& programFile, const QList<CommandLineArgument>& arguments)
     : settings(ProgramFolders::detect(programFile))
 {
+    // The comment list stays in the user's own personal folder, also when -b moves the settings.
+    comments.load(CommentStore::listFileIn(settings.personalFolder()));
     startup.readSettings(arguments);
     for (const PluginProblem& problem : startup.loadFormats(formats, plugins, settings.programFolder()))
         std::fprintf(stderr, "glimmora: %s\n", qPrintable(describePluginProblem(problem)));
@@ -17,7 +32,8 @@ ProgramSession::~ProgramSession() { plugins.unloadAll(formats, settings); }
 Outcome ProgramSession::finish()
 {
     plugins.unloadAll(formats, settings);
-    return settings.write();
+    const Outcome commentsSaved = comments.save();
+    return combinedOutcome(commentsSaved, settings.write());
 }
 
 QString describePluginProblem(const PluginProblem& problem)

@@ -13,8 +13,9 @@
 namespace glimmora {
 
 // What one run of the program sets up before anything is shown: the settings (from -x, or the
-// personal folder moved by -b), the picture formats with the plug-ins of the program folder,
-// and the catalogue's readers. Refused plug-ins are reported on standard error.
+// personal folder moved by -b), the picture comments (always from the personal folder found at
+// start), the picture formats with the plug-ins of the program folder, and the catalogue's
+// readers. Refused plug-ins are reported on standard error.
 class ProgramSession {
 public:
     ProgramSession(const QString& programFile, const QList<CommandLineArgument>& arguments);
@@ -31,8 +32,8 @@ public:
     PictureReader reader{extensions, comments};
     Startup startup{settings, extensions, reader};
 
-    // The end of a run: the formats store their properties, the plug-ins are released and the
-    // settings file is written.
+    // The end of a run: the formats store their properties, the plug-ins are released, the
+    // comment list and the settings file are written. A failure of either is told.
     Outcome finish();
 };
 

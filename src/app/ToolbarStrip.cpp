@@ -18,6 +18,8 @@ namespace {
 
 constexpr int sideMargin = 2;
 constexpr int separatorHeight = 16;
+constexpr int addressBoxGap = 6;
+constexpr int addressBoxMaximumWidth = 480;
 
 struct AssignableSlot {
     int buttonNumber;
@@ -70,6 +72,9 @@ ToolbarStrip::ToolbarStrip(SettingsStore& settings, const ActionLookup& action, 
     : QWidget(parent)
 {
     setFixedHeight(DisplayState::toolbarStripHeight);
+    // A narrow window cuts the strip off at the right rather than growing to fit it: the
+    // strip must not decide how small the window, or a screen's full-screen window, may be.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(sideMargin, 0, sideMargin, 0);
     layout->setSpacing(0);
@@ -87,6 +92,16 @@ ToolbarStrip::ToolbarStrip(SettingsStore& settings, const ActionLookup& action, 
             layout->addWidget(groupButton);
     }
     layout->addStretch();
+}
+
+void ToolbarStrip::addAddressBox(QWidget* box)
+{
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    // Before the stretch that closes the buttons' row.
+    const int stretch = row->count() - 1;
+    row->insertSpacing(stretch, addressBoxGap);
+    row->insertWidget(stretch + 1, box, 1);
+    box->setMaximumWidth(addressBoxMaximumWidth);
 }
 
 void ToolbarStrip::addMenuButton(QMenu* menu, const QString& tip)

@@ -34,6 +34,8 @@ public:
     ToolbarStrip(SettingsStore& settings, const ActionLookup& action, const CommandRunner& runCommand,
                  QWidget* parent = nullptr);
 
+    // Puts the address box after the buttons, taking the room they leave.
+    void addAddressBox(QWidget* box);
     // Puts the button that opens the menu at the right end of the strip.
     void addMenuButton(QMenu* menu, const QString& tip);
 

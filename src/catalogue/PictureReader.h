@@ -18,6 +18,9 @@ class PictureReader {
 public:
     PictureReader(const PictureExtensions& extensions, CommentStore& comments);
 
+    // The comments the reader files list comments in; the program's one comment store.
+    CommentStore& comments() const { return comments_; }
+
     // Empties the list's entries and list-file entries, and the list comments.
     void clear(PictureList& list);
 

@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -64,7 +65,8 @@ protected:
     {
         registerBuiltInFormats(formats, settings, false);
         extensions.setReadable({QStringLiteral(".jpg")});
-        pictures = root.makeFolder(QStringLiteral("pictures"));
+        // Folders as the window names them: without a closing "/".
+        pictures = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures")));
         firstPicture = root.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg());
         secondPicture = root.write(QStringLiteral("pictures/b.jpg"), test::plainJpeg());
         // The folder last used, so that no test reads the user's own pictures folder.

@@ -551,6 +551,15 @@ TEST_F(MainWindowTest, F10NeedsAPictureScreenAndOnePictureWhoseFormatHasPictureD
     }
 }
 
+// A small screen's full-screen window must still fit: the toolbar strip is cut off at the right
+// instead of widening the window.
+TEST_F(MainWindowTest, TheToolbarDoesNotDecideTheWindowsWidth)
+{
+    auto window = openWindow();
+    EXPECT_GT(toolbarStrip(*window)->sizeHint().width(), 640);
+    EXPECT_LT(window->minimumSizeHint().width(), 640);
+}
+
 TEST(TaskPaneSections, StartSectionsOpenWhatIsNotClosed)
 {
     const struct {

@@ -29,6 +29,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace glimmora {
 namespace {
@@ -277,7 +278,9 @@ TEST_F(ToolbarStripTest, AssignedButtonSendsItsCommandAndAsksWhenNotHandled)
                 }
             });
 
-        EXPECT_EQ(commandsRun, row.commandsRun);
+        // As vectors: comparing two empty QLists trips the undefined-behaviour checker inside Qt.
+        EXPECT_EQ(std::vector<int>(commandsRun.cbegin(), commandsRun.cend()),
+                  std::vector<int>(row.commandsRun.cbegin(), row.commandsRun.cend()));
         EXPECT_EQ(dialogsOpened, row.dialogsOpened);
         if (row.dialogsOpened > 0) {
             EXPECT_EQ(rowWhenOpened, 5);

@@ -1,0 +1,62 @@
+#include "FolderAnnotationDelegate.h"
+
+#include "FolderTreeModel.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace glimmora {
+namespace {
+
+// Between the item's text and its annotation.
+constexpr int gap = 6;
+
+QString annotationOf(const QModelIndex& index) { return index.data(FolderTreeModel::AnnotationRole).toString(); }
+
+// The annotation is always in the normal font, also beside a bold title.
+QFont annotationFont(const QStyleOptionViewItem& option)
+{
+    QFont font = option.font;
+    font.setBold(false);
+    return font;
+}
+
+} // namespace
+
+void FolderAnnotationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const QString annotation = annotationOf(index);
+    if (annotation.isEmpty())
+        return;
+
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const int textWidth = QFontMetrics(item.font).horizontalAdvance(item.text);
+    QRect annotationArea = textArea;
+    annotationArea.setLeft(textArea.left() + textWidth + gap);
+    annotationArea.setRight(option.rect.right());
+
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setFont(annotationFont(option));
+    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                             : option.palette.color(QPalette::Disabled, QPalette::Text));
+    painter->drawText(annotationArea, Qt::AlignLeft | Qt::AlignVCenter, annotation);
+    painter->restore();
+}
+
+QSize FolderAnnotationDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString annotation = annotationOf(index);
+    if (!annotation.isEmpty())
+        size.rwidth() += gap + QFontMetrics(annotationFont(option)).horizontalAdvance(annotation);
+    return size;
+}
+
+} // namespace glimmora

@@ -1,0 +1,100 @@
+#include "MainWindowFixture.h"
+
+#include "app/CommentPanel.h"
+
+#include "catalogue/CommentStore.h"
+#include "views/AddressBox.h"
+#include "views/FolderTreeModel.h"
+#include "views/FolderTreeView.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace glimmora {
+namespace {
+
+namespace S = ScreenValue;
+
+using SelectionViewTest = test::MainWindowFixture;
+
+FolderTreeView& treeOf(MainWindow& window) { return *window.findChild<FolderTreeView*>(); }
+
+// Chooses the folder in the tree as a click does.
+void chooseInTree(MainWindow& window, const QString& folder)
+{
+    FolderTreeView& tree = treeOf(window);
+    ASSERT_TRUE(tree.goToFolder(folder));
+    const QModelIndex node = tree.folderModel().findFolder(folder);
+    ASSERT_TRUE(node.isValid());
+    // The node is current already (quietly); a click elsewhere and back chooses it.
+    tree.setCurrentIndex(node.parent());
+    tree.setCurrentIndex(node);
+}
+
+TEST_F(SelectionViewTest, ChoosingAFolderInTheTreeShowsItsPicturesAndComesBackToThePictureLastChosen)
+{
+    const QString album = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures/2004")));
+    const QStringList inAlbum{root.write(QStringLiteral("pictures/2004/x.jpg"), test::plainJpeg()),
+                              root.write(QStringLiteral("pictures/2004/y.jpg"), test::plainJpeg())};
+    auto window = openWindow();
+    EXPECT_EQ(QDir::cleanPath(treeOf(*window).currentFolderPath()), pictures);
+    window->currentList().entries().setCurrentIndex(1);
+
+    chooseInTree(*window, album);
+    EXPECT_EQ(window->currentFolder(), album);
+    EXPECT_EQ(window->currentList().entries().paths(), inAlbum);
+    EXPECT_EQ(window->findChild<AddressBox*>()->currentText(), album);
+
+    chooseInTree(*window, pictures);
+    EXPECT_EQ(window->currentList().entries().currentIndex(), 1);
+    EXPECT_EQ(window->currentList().selection().paths(), QStringList{secondPicture});
+
+    // Away from the pictures, a choice only names the folder.
+    window->setScreen(S::Settings);
+    chooseInTree(*window, album);
+    EXPECT_EQ(window->currentFolder(), pictures);
+}
+
+TEST_F(SelectionViewTest, TheAddressBoxOpensAFolderAndTheMarkedListHasItsNode)
+{
+    const QString album = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures/2005")));
+    root.write(QStringLiteral("pictures/2005/z.jpg"), test::plainJpeg());
+    auto window = openWindow();
+    window->findChild<AddressBox*>()->confirm(album);
+    EXPECT_EQ(window->currentFolder(), album);
+    EXPECT_EQ(QDir::cleanPath(treeOf(*window).currentFolderPath()), album);
+
+    const FolderTreeModel& model = treeOf(*window).folderModel();
+    EXPECT_FALSE(model.listIndex(ListKind::Marked).isValid());
+    window->setScreen(S::StandardView);
+    select(*window, {album + QStringLiteral("/z.jpg")});
+    ASSERT_TRUE(window->runCommand(Command::SetMarker));
+    EXPECT_TRUE(model.listIndex(ListKind::Marked).isValid());
+    ASSERT_TRUE(window->runCommand(Command::ResetMarkedList));
+    EXPECT_FALSE(model.listIndex(ListKind::Marked).isValid());
+}
+
+TEST_F(SelectionViewTest, F4WritesTheCommentOfTheSelectedPicture)
+{
+    auto window = openWindow();
+    activate(*window);
+    window->setScreen(S::StandardView);
+    select(*window, {firstPicture});
+    pressKey(*window, Qt::Key_F4, 1'000'000);
+    auto* panel = window->findChild<CommentPanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QLineEdit*>(QStringLiteral("listComment"))->setText(QStringLiteral("Beach, \"Sunset\""));
+    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+        if (button->text().remove(u'&') == QStringLiteral("OK"))
+            button->click();
+    }
+    EXPECT_EQ(comments.getComment(firstPicture), QStringLiteral("Beach, \"Sunset\""));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->displayState().taskPanel(), 0);
+}
+
+} // namespace
+} // namespace glimmora
