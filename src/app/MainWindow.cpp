@@ -7,6 +7,7 @@
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
 #include "ProgramMenu.h"
+#include "PropertiesCommands.h"
 #include "ScreenValues.h"
 #include "StoredColour.h"
 #include "TaskPane.h"
@@ -201,6 +202,8 @@ QWidget* MainWindow::createSelectionView()
     connect(folderTree_, &FolderTreeView::folderChosen, this, &MainWindow::chooseFolder);
     connect(folderTree_, &FolderTreeView::listChosen, this, &MainWindow::chooseList);
     connect(folderTree_, &FolderTreeView::folderRenamed, this, &MainWindow::followFolderRename);
+    connect(folderTree_, &FolderTreeView::propertiesRequested, this,
+            [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
     lowerSelectionView_ = new QStackedWidget(selectionView_);
     taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
     lowerSelectionView_->addWidget(taskPane_);
@@ -248,6 +251,7 @@ void MainWindow::createCommands()
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
     addEffect(Command::Comment, &MainWindow::toggleCommentPanel);
+    effects_[Command::Properties] = [this] { showPictureProperties(selectedInListOrder(), formats_, this); };
     effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
     effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
     effects_[Command::ReverseMarker] = [this] { changeMarkers(reverseMarker, true); };
