@@ -88,6 +88,8 @@ CommentPanel::CommentPanel(CommentStore& comments, const FormatRegistry& formats
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
         buttons->addWidget(button);
     }
+    // Enter in an edit box writes the comment, as OK does.
+    okButton_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -25,7 +25,6 @@
 #include "core/StringTable.h"
 #include "imaging/LivePictures.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -39,6 +38,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSplitter>
@@ -722,22 +722,39 @@ void MainWindow::enter()
         setScreen(ScreenValue::StandardView);
         return;
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+    if (QPushButton* button = defaultButtonFor(focusWidget()))
         button->click();
+}
+
+QPushButton* MainWindow::defaultButtonFor(QWidget* focus)
+{
+    if (auto* button = qobject_cast<QPushButton*>(focus))
+        return button->isEnabled() ? button : nullptr;
+    // An edit box: the default button of the panel or page around it.
+    for (QWidget* around = focus; around && around != this; around = around->parentWidget()) {
+        for (QPushButton* button : around->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->isDefault() && button->isEnabled())
+                return button;
+        }
+    }
+    return nullptr;
 }
 
 void MainWindow::toggleCommentPanel()
 {
+    if (state_.taskPanel() == commentPanelNumber) {
+        closeTaskPanel();
+        return;
+    }
     auto* panel = new CommentPanel(reader_.comments(), formats_, settings_, [this](const QString& path) {
         broadcaster_->pictureChanged(path, PictureChange::CommentChanged);
     });
     connect(panel, &CommentPanel::closeRequested, this, &MainWindow::closeTaskPanel);
+    // Before it shows: the panel puts the focus into the first box the selection lets it fill.
+    shownSelection_ = selectedInListOrder();
+    panel->selectionChanged(shownSelection_);
     showTaskPanel(commentPanelNumber, panel);
-    if (state_.taskPanel() == commentPanelNumber) {
-        commentPanel_ = panel;
-        shownSelection_ = selectedInListOrder();
-        panel->selectionChanged(shownSelection_);
-    }
+    commentPanel_ = panel;
 }
 
 QStringList MainWindow::selectedInListOrder() const

@@ -23,6 +23,7 @@
 #include <optional>
 
 class QAction;
+class QPushButton;
 class QKeyEvent;
 class QMouseEvent;
 class QSplitter;
@@ -192,6 +193,8 @@ private:
     void nextExifInfoInPicture();
     void splitPanorama();
     void enter();
+    // The button Enter presses for the control with the focus; null when there is none.
+    QPushButton* defaultButtonFor(QWidget* focus);
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
     void markedListChanged();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <memory>
@@ -207,6 +208,15 @@ void FolderTreeView::currentChanged(const QModelIndex& current, const QModelInde
     QTreeView::currentChanged(current, previous);
     if (!choosingQuietly_ && current.isValid())
         choose(current);
+}
+
+void FolderTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void FolderTreeView::resizeEvent(QResizeEvent* event)

@@ -72,6 +72,8 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The right button only opens the menu of the node under it.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void choose(const QModelIndex& node);

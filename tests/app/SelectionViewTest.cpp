@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -83,14 +82,16 @@ TEST_F(SelectionViewTest, F4WritesTheCommentOfTheSelectedPicture)
     activate(*window);
     window->setScreen(S::StandardView);
     select(*window, {firstPicture});
+    // As after a click in the folder tree.
+    treeOf(*window).setFocus();
     pressKey(*window, Qt::Key_F4, 1'000'000);
     auto* panel = window->findChild<CommentPanel*>();
     ASSERT_NE(panel, nullptr);
+    // Typing goes straight into the comment.
+    EXPECT_EQ(QApplication::focusWidget(), panel->findChild<QLineEdit*>(QStringLiteral("listComment")));
     panel->findChild<QLineEdit*>(QStringLiteral("listComment"))->setText(QStringLiteral("Beach, \"Sunset\""));
-    for (QPushButton* button : panel->findChildren<QPushButton*>()) {
-        if (button->text().remove(u'&') == QStringLiteral("OK"))
-            button->click();
-    }
+    // Enter in the box is OK.
+    pressKey(*window, Qt::Key_Return, 2'000'000);
     EXPECT_EQ(comments.getComment(firstPicture), QStringLiteral("Beach, \"Sunset\""));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->displayState().taskPanel(), 0);

@@ -11,10 +11,12 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,26 @@ TEST_F(FolderTree, ChoosingNodesTellsTheWindow)
 
     EXPECT_EQ(chosenFolders, (QStringList{clean(folder), clean(folder) + QStringLiteral(" +sub")}));
     EXPECT_EQ(chosenLists, QList<ListKind>{ListKind::SearchResult});
+}
+
+// The right button opens the node's menu without choosing the node: a look at a large
+// folder's properties must not read the folder.
+TEST_F(FolderTree, TheRightButtonDoesNotChooseTheNode)
+{
+    top.makeFolder(QStringLiteral("a"));
+    top.makeFolder(QStringLiteral("b"));
+    view().resize(300, 300);
+    view().show();
+    view().expand(rootIndex());
+    view().setCurrentIndex(folderIndex(QStringLiteral("a")));
+    chosenFolders.clear();
+
+    const QPoint onB = view().visualRect(folderIndex(QStringLiteral("b"))).center();
+    QMouseEvent press(QEvent::MouseButtonPress, onB, view().viewport()->mapToGlobal(onB), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view().viewport(), &press);
+    EXPECT_EQ(view().currentIndex(), folderIndex(QStringLiteral("a")));
+    EXPECT_TRUE(chosenFolders.isEmpty());
 }
 
 TEST_F(FolderTree, ListNodesComeAndGoWithTheirLists)
