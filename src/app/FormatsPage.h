@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContentScreen.h"
+#include "views/ContentScreen.h"
 #include "FormatSettings.h"
 
 #include "catalogue/FormatRegistry.h"

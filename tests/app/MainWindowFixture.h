@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/ProgramFoldersFixture.h"
-#include "app/ContentScreen.h"
+#include "views/ContentScreen.h"
 #include "app/MainWindow.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ScreenTabBar.h"
