@@ -1,6 +1,6 @@
 #include "DrivePie.h"
 
-#include "StoredColour.h"
+#include "views/SettingColour.h"
 
 #include <QPainter>
 

@@ -9,11 +9,16 @@
 #include "ProgramMenu.h"
 #include "PropertiesCommands.h"
 #include "ScreenValues.h"
-#include "StoredColour.h"
+#include "views/SettingColour.h"
 #include "TaskPane.h"
 #include "ToolbarStrip.h"
 
 #include "views/AddressBox.h"
+#include "views/DetailView.h"
+#include "views/EmptyListMessage.h"
+#include "views/OverviewPage.h"
+#include "views/SideBySideView.h"
+#include "views/StandardViewScreen.h"
 #include "views/FolderTreeView.h"
 
 #include "catalogue/FormatRegistry.h"
@@ -26,6 +31,7 @@
 #include "imaging/LivePictures.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -422,6 +428,40 @@ void MainWindow::setScreen(quint64 value, bool refresh)
 
 void MainWindow::createScreenMakers()
 {
+    const CurrentList current = [this]() -> PictureList& { return *currentList_; };
+    setScreenMaker(ScreenValue::StandardView, [this, current] {
+        auto* screen = new StandardViewScreen(current, markedList_, settings_, formats_);
+        connect(screen, &StandardViewScreen::currentPictureChosen, this, &MainWindow::choosePicture);
+        connect(screen, &StandardViewScreen::markersChanged, this, &MainWindow::markedListChanged);
+        addListScreen(screen, [screen](int index) { screen->showPicture(index); });
+        return screen;
+    });
+    setScreenMaker(ScreenValue::OverviewPage, [this, current] {
+        auto* page = new OverviewPage(current, [this] { return currentList_->title(currentFolder_); }, markedList_,
+                                      settings_, formats_);
+        connect(page, &OverviewPage::currentPictureChosen, this, &MainWindow::choosePicture);
+        connect(page, &OverviewPage::markersChanged, this, &MainWindow::markedListChanged);
+        addListScreen(page, [page](int) { page->showCurrentPicture(); });
+        return page;
+    });
+    setScreenMaker(ScreenValue::DetailView, [this, current] {
+        auto* view = new DetailView(current, markedList_, settings_, formats_, reader_.comments());
+        connect(view, &DetailView::currentPictureChosen, this, &MainWindow::choosePicture);
+        connect(view, &DetailView::pictureOpened, this, [this](int index) {
+            choosePicture(index);
+            setScreen(ScreenValue::StandardView);
+        });
+        connect(view, &DetailView::markersChanged, this, &MainWindow::markedListChanged);
+        addListScreen(view, [view](int index) { view->showPicture(index); });
+        return view;
+    });
+    setScreenMaker(ScreenValue::SideBySideView, [this, current] {
+        auto* view = new SideBySideView(current, markedList_, settings_, formats_);
+        connect(view, &SideBySideView::currentPictureChosen, this, &MainWindow::choosePicture);
+        connect(view, &SideBySideView::markersChanged, this, &MainWindow::markedListChanged);
+        addListScreen(view, [view](int index) { view->showPicture(index); });
+        return view;
+    });
     setScreenMaker(ScreenValue::Settings, [this] {
         auto* page = new GeneralSettingsPage(settings_, prompts_);
         connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
@@ -530,7 +570,7 @@ void MainWindow::updateBackground()
 {
     QPalette colours;
     if (state_.fullScreenBackground())
-        colours.setColor(QPalette::Window, storedColour(settings_, fullScreenBackgroundKey));
+        colours.setColor(QPalette::Window, settingColour(settings_, fullScreenBackgroundKey));
     setPalette(colours);
 }
 
@@ -780,9 +820,60 @@ void MainWindow::followSelection()
     commentPanel_->selectionChanged(shownSelection_);
 }
 
+void MainWindow::choosePicture(int index)
+{
+    PathArray& entries = currentList_->entries();
+    if (index < 0 || index >= entries.count())
+        return;
+    entries.setCurrentIndex(index);
+    currentList_->selectOnly(entries.get(index));
+    showCurrentPicture();
+}
+
+void MainWindow::showCurrentPicture()
+{
+    const int index = currentList_->entries().currentIndex();
+    for (const ListScreen& screen : listScreens_)
+        screen.showPicture(index);
+    updateCommands();
+}
+
+std::pair<QString, Qt::Alignment> MainWindow::emptyListMessage() const
+{
+    const bool noFolderList = currentList_->kind() == ListKind::NoFolder;
+    const bool treeHasFolder = !folderTree_->currentFolderPath().isEmpty();
+    return {emptyListText(noFolderList, treeHasFolder, currentFolder_, formats_.writableFormatNames()),
+            emptyListAlignment(noFolderList)};
+}
+
+void MainWindow::showEmptyListMessage()
+{
+    const auto [text, alignment] = emptyListMessage();
+    for (const ListScreen& screen : listScreens_)
+        screen.showEmptyListMessage(text, alignment);
+}
+
+template <typename Screen>
+void MainWindow::addListScreen(Screen* screen, std::function<void(int)> showPicture)
+{
+    ListScreen hooks{[screen](const QString& text, Qt::Alignment alignment) {
+                         screen->setEmptyListMessage(text, alignment);
+                     },
+                     std::move(showPicture)};
+    const auto [text, alignment] = emptyListMessage();
+    hooks.showEmptyListMessage(text, alignment);
+    hooks.showPicture(currentList_->entries().currentIndex());
+    listScreens_.push_back(std::move(hooks));
+}
+
 void MainWindow::markedListChanged()
 {
-    broadcaster_->refreshAll(false);
+    // The views draw the markers from the marked list: drawing them again is enough.
+    for (const auto& [key, screen] : screens_) {
+        for (QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>())
+            area->viewport()->update();
+        screen->update();
+    }
     updateListNodes();
 }
 
@@ -798,7 +889,8 @@ void MainWindow::setCurrentList(PictureList& list)
     bindBroadcaster();
     broadcaster_->reloadAll();
     updateListNodes();
-    updateCommands();
+    showEmptyListMessage();
+    showCurrentPicture();
 }
 
 void MainWindow::openFolder(const QString& chosenFolder, bool includeSubfolders, int index)

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QPushButton;
@@ -198,6 +199,19 @@ private:
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
     void markedListChanged();
+    // A view chose a picture of the current list; the others follow.
+    void choosePicture(int index);
+    void showCurrentPicture();
+    // What the views show while the current list holds no picture, and how it is aligned.
+    std::pair<QString, Qt::Alignment> emptyListMessage() const;
+    void showEmptyListMessage();
+    // The screens that show the current list, as the window reaches them.
+    struct ListScreen {
+        std::function<void(const QString&, Qt::Alignment)> showEmptyListMessage;
+        std::function<void(int)> showPicture;
+    };
+    template <typename Screen>
+    void addListScreen(Screen* screen, std::function<void(int)> showPicture);
     void toggleCommentPanel();
     QStringList selectedInListOrder() const;
     // The comment panel hears of a changed selection.
@@ -249,6 +263,7 @@ private:
     QStackedWidget* contentArea_ = nullptr;
     std::map<quint64, ContentScreen*> screens_;
     std::map<quint64, ScreenMaker> screenMakers_;
+    std::vector<ListScreen> listScreens_;
     ContentScreen* currentScreen_ = nullptr;
     std::map<int, QAction*> commands_;
     std::map<int, std::function<void()>> effects_;

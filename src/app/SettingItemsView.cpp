@@ -1,6 +1,6 @@
 #include "SettingItemsView.h"
 
-#include "StoredColour.h"
+#include "views/SettingColour.h"
 
 #include "core/PromptService.h"
 #include "core/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "SplashWindow.h"
 
-#include "StoredColour.h"
+#include "views/SettingColour.h"
 
 #include "core/ProgramInfo.h"
 #include "core/StringTable.h"

@@ -73,17 +73,31 @@ protected:
         settings.setText(QStringLiteral("LastUsedFolder"), pictures);
     }
 
-    // prepare is done to the window before it opens.
+    // prepare is done to the window before it opens. The display styles show stand-ins that name
+    // what they would show, unless realViews is set: these tests are about the window.
     std::unique_ptr<MainWindow> openWindow(StartRequests requests = {},
-                                           const std::function<void(MainWindow&)>& prepare = {})
+                                           const std::function<void(MainWindow&)>& prepare = {}, bool realViews = false)
     {
         auto window = std::make_unique<MainWindow>(settings, reader, extensions, formats, std::move(requests));
+        if (!realViews)
+            showStandIns(*window);
         if (prepare)
             prepare(*window);
         window->open();
         window->show();
         QCoreApplication::processEvents();
         return window;
+    }
+
+    static void showStandIns(MainWindow& window)
+    {
+        for (const quint64 style : {S::StandardView, S::OverviewPage, S::DetailView, S::SideBySideView}) {
+            window.setScreenMaker(style, [&window, style] {
+                return new PlaceholderScreen(
+                    style, [&window](quint64 value) { window.setScreen(value); },
+                    [&window] { return window.currentList().title(window.currentFolder()); });
+            });
+        }
     }
 
     // Closes the window as the user does; it stores what it keeps.

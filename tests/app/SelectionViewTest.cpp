@@ -4,6 +4,12 @@
 
 #include "catalogue/CommentStore.h"
 #include "views/AddressBox.h"
+#include "views/DetailTableModel.h"
+#include "views/DetailView.h"
+#include "views/OverviewModel.h"
+#include "views/OverviewPage.h"
+#include "views/SideBySideView.h"
+#include "views/StandardViewScreen.h"
 #include "views/FolderTreeModel.h"
 #include "views/FolderTreeView.h"
 
@@ -95,6 +101,32 @@ TEST_F(SelectionViewTest, F4WritesTheCommentOfTheSelectedPicture)
     EXPECT_EQ(comments.getComment(firstPicture), QStringLiteral("Beach, \"Sunset\""));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->displayState().taskPanel(), 0);
+}
+
+// The four display styles show the window's current list, whichever list that is.
+TEST_F(SelectionViewTest, TheDisplayStylesFollowTheCurrentList)
+{
+    const QString album = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures/2006")));
+    root.write(QStringLiteral("pictures/2006/one.jpg"), test::plainJpeg());
+    auto window = openWindow({}, {}, true);
+
+    window->setScreen(S::OverviewPage);
+    auto* overview = dynamic_cast<OverviewPage*>(window->currentScreen());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->model().rowCount(), 2);
+
+    window->setScreen(S::DetailView);
+    auto* detail = dynamic_cast<DetailView*>(window->currentScreen());
+    ASSERT_NE(detail, nullptr);
+    window->openFolder(album, false, -1);
+    EXPECT_EQ(detail->model().rowCount(), 1);
+
+    window->setScreen(S::OverviewPage);
+    EXPECT_EQ(overview->model().rowCount(), 1);
+    window->setScreen(S::StandardView);
+    EXPECT_NE(dynamic_cast<StandardViewScreen*>(window->currentScreen()), nullptr);
+    window->setScreen(S::SideBySideView);
+    EXPECT_NE(dynamic_cast<SideBySideView*>(window->currentScreen()), nullptr);
 }
 
 } // namespace
