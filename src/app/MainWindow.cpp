@@ -41,6 +41,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -230,6 +231,7 @@ void MainWindow::createCommands()
         // The texts name their keys themselves.
         action->setShortcutVisibleInContextMenu(false);
         action->setProperty("command", info.id);
+        action->setCheckable(info.id == Command::HoldPicture);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, number = info.id] { runCommand(number); });
         addAction(action);
@@ -257,6 +259,11 @@ void MainWindow::createCommands()
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
     addEffect(Command::Comment, &MainWindow::toggleCommentPanel);
+    effects_[Command::SelectAll] = [this] { selectAllInView(); };
+    effects_[Command::HoldPicture] = [this] {
+        if (sideBySideView_)
+            sideBySideView_->holdPicture();
+    };
     effects_[Command::Properties] = [this] { showPictureProperties(selectedInListOrder(), formats_, this); };
     effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
     effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
@@ -288,6 +295,8 @@ bool MainWindow::runCommand(int number)
     // The effect may replace itself.
     const std::function<void()> run = effect->second;
     run();
+    // The buttons show at once what the command changed.
+    updateCommands();
     return true;
 }
 
@@ -325,6 +334,7 @@ void MainWindow::updateCommands()
     const CommandState facts = commandState();
     for (const auto& [number, action] : commands_)
         action->setEnabled(effects_.contains(number) && commandEnabled(number, facts));
+    command(Command::HoldPicture)->setChecked(sideBySideView_ && sideBySideView_->isHoldChecked());
 }
 
 bool MainWindow::runMouseCommand(Qt::MouseButton button)
@@ -433,6 +443,8 @@ void MainWindow::createScreenMakers()
         auto* screen = new StandardViewScreen(current, markedList_, settings_, formats_);
         connect(screen, &StandardViewScreen::currentPictureChosen, this, &MainWindow::choosePicture);
         connect(screen, &StandardViewScreen::markersChanged, this, &MainWindow::markedListChanged);
+        connect(screen, &StandardViewScreen::markerMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
         addListScreen(screen, [screen](int index) { screen->showPicture(index); });
         return screen;
     });
@@ -441,6 +453,11 @@ void MainWindow::createScreenMakers()
                                       settings_, formats_);
         connect(page, &OverviewPage::currentPictureChosen, this, &MainWindow::choosePicture);
         connect(page, &OverviewPage::markersChanged, this, &MainWindow::markedListChanged);
+        connect(page, &OverviewPage::pictureMenuRequested, this,
+                [this](const QPoint& at) { showCommandMenu(pictureMenuCommands(true), at); });
+        connect(page, &OverviewPage::markerMenuRequested, this,
+                [this](const QPoint& at) { showCommandMenu(markerMenuCommands(), at); });
+        overviewPage_ = page;
         addListScreen(page, [page](int) { page->showCurrentPicture(); });
         return page;
     });
@@ -452,6 +469,11 @@ void MainWindow::createScreenMakers()
             setScreen(ScreenValue::StandardView);
         });
         connect(view, &DetailView::markersChanged, this, &MainWindow::markedListChanged);
+        connect(view, &DetailView::pictureMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(pictureMenuCommands(true), at); });
+        connect(view, &DetailView::markerMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        detailView_ = view;
         addListScreen(view, [view](int index) { view->showPicture(index); });
         return view;
     });
@@ -459,6 +481,13 @@ void MainWindow::createScreenMakers()
         auto* view = new SideBySideView(current, markedList_, settings_, formats_);
         connect(view, &SideBySideView::currentPictureChosen, this, &MainWindow::choosePicture);
         connect(view, &SideBySideView::markersChanged, this, &MainWindow::markedListChanged);
+        connect(view, &SideBySideView::pictureMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(pictureMenuCommands(false), at); });
+        connect(view, &SideBySideView::holdMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(holdMenuCommands(), at); });
+        connect(view, &SideBySideView::markerMenuRequested, this,
+                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        sideBySideView_ = view;
         addListScreen(view, [view](int index) { view->showPicture(index); });
         return view;
     });
@@ -818,6 +847,22 @@ void MainWindow::followSelection()
         return;
     shownSelection_ = std::move(selected);
     commentPanel_->selectionChanged(shownSelection_);
+}
+
+void MainWindow::showCommandMenu(const QList<int>& numbers, const QPoint& at)
+{
+    const std::unique_ptr<QMenu> menu(createCommandMenu(
+        {}, numbers, [this](int number) { return command(number); }, [this] { updateCommands(); }, this));
+    menu->exec(at);
+}
+
+// In the overview page and the detail view the view selects; elsewhere nothing happens.
+void MainWindow::selectAllInView()
+{
+    if (currentScreen_ == overviewPage_)
+        overviewPage_->selectAll();
+    else if (currentScreen_ == detailView_)
+        detailView_->selectAll();
 }
 
 void MainWindow::choosePicture(int index)

@@ -36,6 +36,9 @@ namespace glimmora {
 
 class AddressBox;
 class CommentPanel;
+class DetailView;
+class OverviewPage;
+class SideBySideView;
 class ContentScreen;
 class FolderTreeView;
 class FormatRegistry;
@@ -199,6 +202,8 @@ private:
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
     void markedListChanged();
+    void showCommandMenu(const QList<int>& numbers, const QPoint& at);
+    void selectAllInView();
     // A view chose a picture of the current list; the others follow.
     void choosePicture(int index);
     void showCurrentPicture();
@@ -264,6 +269,9 @@ private:
     std::map<quint64, ContentScreen*> screens_;
     std::map<quint64, ScreenMaker> screenMakers_;
     std::vector<ListScreen> listScreens_;
+    QPointer<OverviewPage> overviewPage_;
+    QPointer<DetailView> detailView_;
+    QPointer<SideBySideView> sideBySideView_;
     ContentScreen* currentScreen_ = nullptr;
     std::map<int, QAction*> commands_;
     std::map<int, std::function<void()>> effects_;

@@ -72,4 +72,18 @@ QMenu* createProgramMenu(const CommandActions& actions, const std::function<void
     return menu;
 }
 
+QList<int> pictureMenuCommands(bool withSelectAll)
+{
+    QList<int> numbers{RotateLeft,   RotateRight, AutoRotate, Mirror,      Greyscale,     0,
+                       SetOrientation, RemovePictureData, 0,  SetMarker,   ResetMarker,   ReverseMarker, 0};
+    if (withSelectAll)
+        numbers << SelectAll;
+    numbers << HoldPicture << RestoreOriginal << Delete << 0 << DisplayInFullScreen << Properties;
+    return numbers;
+}
+
+QList<int> markerMenuCommands() { return {ExecuteAction, 0, MarkAll, UnmarkAll, ResetMarkedList}; }
+
+QList<int> holdMenuCommands() { return {HoldPicture}; }
+
 } // namespace glimmora

@@ -24,4 +24,10 @@ QMenu* createCommandMenu(const QString& title, const QList<int>& numbers, const 
 // that a command whose key the window manager keeps for itself still has a place to run from.
 QMenu* createProgramMenu(const CommandActions& actions, const std::function<void()>& refresh, QWidget* parent);
 
+// The menus of the picture lists: the picture menu (without "Select all" where a view shows one
+// picture at a time), the marker menu and the hold menu of the side-by-side view.
+QList<int> pictureMenuCommands(bool withSelectAll);
+QList<int> markerMenuCommands();
+QList<int> holdMenuCommands();
+
 } // namespace glimmora

@@ -123,6 +123,13 @@ TEST_F(SelectionViewTest, TheDisplayStylesFollowTheCurrentList)
 
     window->setScreen(S::OverviewPage);
     EXPECT_EQ(overview->model().rowCount(), 1);
+
+    // Select all is the view's: every picture of the list becomes selected.
+    window->openFolder(pictures, false, 0);
+    ASSERT_EQ(window->currentList().selection().count(), 1);
+    EXPECT_TRUE(window->runCommand(Command::SelectAll));
+    EXPECT_EQ(window->currentList().selection().count(), 2);
+    EXPECT_FALSE(window->command(Command::SelectAll)->isEnabled());
     window->setScreen(S::StandardView);
     EXPECT_NE(dynamic_cast<StandardViewScreen*>(window->currentScreen()), nullptr);
     window->setScreen(S::SideBySideView);
