@@ -1,7 +1,5 @@
 #include "LocaleOrder.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
 
 #include <algorithm>
@@ -30,19 +28,22 @@ qsizetype sharedFolderLength(const std::vector<QStringView>& parts)
 
 } // namespace
 
+CaseInsensitiveSortKeys::CaseInsensitiveSortKeys() : foldCase_(collator_.locale().language() == QLocale::C)
+{
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+QCollatorSortKey CaseInsensitiveSortKeys::of(const QString& text) const
+{
+    return collator_.sortKey(foldCase_ ? text.toCaseFolded() : text);
+}
+
 void sortInLocaleOrder(QList<QString>& texts, QStringView (*sortedPart)(QStringView text))
 {
     if (texts.size() < 2)
         return;
 
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // In the C locale the collator compares character numbers and its sort keys ignore the case
-    // setting, so the case is folded beforehand.
-    const bool foldCase = collator.locale().language() == QLocale::C;
-
-    // One sort key per text, compared as bytes, sorts a large folder two to four times faster
-    // than comparing the texts case-insensitively at every step of the sort.
+    const CaseInsensitiveSortKeys sortKeys;
     std::vector<QStringView> parts;
     parts.reserve(size_t(texts.size()));
     for (const QString& text : texts)
@@ -52,7 +53,7 @@ void sortInLocaleOrder(QList<QString>& texts, QStringView (*sortedPart)(QStringV
     keyed.reserve(parts.size());
     for (size_t index = 0; index < parts.size(); ++index) {
         const QString distinct = parts[index].sliced(sharedLength).toString();
-        keyed.push_back({collator.sortKey(foldCase ? distinct.toCaseFolded() : distinct), qsizetype(index)});
+        keyed.push_back({sortKeys.of(distinct), qsizetype(index)});
     }
     std::sort(keyed.begin(), keyed.end(), [&texts](const KeyedText& left, const KeyedText& right) {
         const int order = left.key.compare(right.key);

@@ -2,12 +2,12 @@
 
 #include "catalogue/CommentStore.h"
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/LocaleOrder.h"
 #include "catalogue/SizeText.h"
 #include "jpeg/InformationText.h"
 #include "jpeg/PictureDate.h"
 #include "jpeg/PictureSummaryReader.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -175,14 +175,11 @@ std::vector<int> detailSortOrder(const std::vector<const DetailRow*>& rows, Deta
         sortBy(numbers);
         return order;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // The C locale's sort keys ignore the case setting: the case is folded beforehand.
-    const bool foldCase = collator.locale().language() == QLocale::C;
+    const CaseInsensitiveSortKeys sortKeys;
     std::vector<QCollatorSortKey> texts;
     texts.reserve(rows.size());
     for (const DetailRow* row : rows)
-        texts.push_back(collator.sortKey(foldCase ? row->text(column).toCaseFolded() : row->text(column)));
+        texts.push_back(sortKeys.of(row->text(column)));
     sortBy(texts);
     return order;
 }

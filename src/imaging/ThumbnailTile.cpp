@@ -17,19 +17,6 @@ QPoint placeInTile(QSize picture)
     return {left, tileSide - bottom - picture.height()};
 }
 
-const QImage* audioSymbol(AudioMarker marker)
-{
-    switch (marker) {
-    case AudioMarker::Embedded:
-        return &embeddedAudioSymbol();
-    case AudioMarker::Companion:
-        return &companionAudioSymbol();
-    case AudioMarker::None:
-        break;
-    }
-    return nullptr;
-}
-
 QImage makeBlankTile()
 {
     QImage tile(tileSide, tileSide, QImage::Format_RGB888);
@@ -47,18 +34,36 @@ const QImage& blankTile()
 
 const QImage& failedTile() { return failedTileSign(); }
 
+const QImage* audioSymbol(AudioMarker marker)
+{
+    switch (marker) {
+    case AudioMarker::Embedded:
+        return &embeddedAudioSymbol();
+    case AudioMarker::Companion:
+        return &companionAudioSymbol();
+    case AudioMarker::None:
+        break;
+    }
+    return nullptr;
+}
+
+void paintTile(QPainter& painter, QPoint topLeft, const QImage& thumbnail, AudioMarker marker, bool showAudio)
+{
+    painter.fillRect(QRect(topLeft, QSize(tileSide, tileSide)), QColor::fromRgb(tileBackground));
+    if (!thumbnail.isNull())
+        painter.drawImage(topLeft + placeInTile(thumbnail.size()), thumbnail);
+    const QImage* symbol = showAudio ? audioSymbol(marker) : nullptr;
+    if (symbol)
+        painter.drawImage(topLeft + QPoint(tileSide - symbol->width(), tileSide - symbol->height()), *symbol);
+}
+
 QImage composeTile(const ViewPicture& picture, AudioMarker marker, bool showAudio)
 {
     if (!picture.isLoaded())
         return {};
     QImage tile = blankTile();
     QPainter painter(&tile);
-    const QImage thumbnail = toQImage(picture.pixels());
-    if (!thumbnail.isNull())
-        painter.drawImage(placeInTile(thumbnail.size()), thumbnail);
-    const QImage* symbol = showAudio ? audioSymbol(marker) : nullptr;
-    if (symbol)
-        painter.drawImage(QPoint(tileSide - symbol->width(), tileSide - symbol->height()), *symbol);
+    paintTile(painter, QPoint(0, 0), toQImage(picture.pixels()), marker, showAudio);
     return tile;
 }
 

@@ -43,11 +43,4 @@ bool hitsCheckBox(const QRect& cell, QPoint point)
     return fromEdge >= -7 && fromEdge <= 7 && aboveBottom >= 3 && aboveBottom <= 17;
 }
 
-QPoint thumbnailPlace(QSize thumbnail)
-{
-    const int left = thumbnail.width() < tileSide ? (tileSide - thumbnail.width()) / 2 : 0;
-    const int bottom = thumbnail.height() < tileSide ? (tileSide - thumbnail.height()) / 2 : 0;
-    return {left, tileSide - bottom - thumbnail.height()};
-}
-
 } // namespace glimmora::overview

@@ -21,7 +21,4 @@ QRect checkBoxRect(const QRect& cell);
 // above its bottom edge, toggles the marker.
 bool hitsCheckBox(const QRect& cell, QPoint point);
 
-// Where a thumbnail of this size starts in its 80 × 80 tile: centred, an odd leftover row above it.
-QPoint thumbnailPlace(QSize thumbnail);
-
 } // namespace glimmora::overview

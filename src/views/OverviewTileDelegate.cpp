@@ -4,9 +4,7 @@
 #include "OverviewItemLayout.h"
 #include "OverviewModel.h"
 
-#include "imaging/PlaceholderPictures.h"
 #include "imaging/ThumbnailTile.h"
-#include "imaging/ViewPicture.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -16,19 +14,6 @@ namespace {
 
 // The frame pen of the look: 0xC56A31 as 0x00BBGGRR.
 const QColor frameColour(0x31, 0x6A, 0xC5);
-
-const QImage* audioSymbol(int marker)
-{
-    switch (AudioMarker(marker)) {
-    case AudioMarker::Embedded:
-        return &embeddedAudioSymbol();
-    case AudioMarker::Companion:
-        return &companionAudioSymbol();
-    case AudioMarker::None:
-        break;
-    }
-    return nullptr;
-}
 
 // A vertical line of the frame from top to bottom (inclusive) at x.
 void verticalLine(QPainter& painter, int x, int top, int bottom) { painter.drawLine(x, top, x, bottom); }
@@ -80,12 +65,8 @@ void OverviewTileDelegate::paintTile(QPainter& painter, const QRect& cell, const
     case OverviewModel::TileState::Arrived:
         break;
     }
-    const QImage thumbnail = index.data(OverviewModel::ThumbnailRole).value<QImage>();
-    painter.fillRect(image, QColor::fromRgb(tileBackground));
-    painter.drawImage(image.topLeft() + overview::thumbnailPlace(thumbnail.size()), thumbnail);
-    const QImage* symbol = showsAudio_ ? audioSymbol(index.data(OverviewModel::AudioMarkerRole).toInt()) : nullptr;
-    if (symbol)
-        painter.drawImage(image.topLeft() + QPoint(tileSide - symbol->width(), tileSide - symbol->height()), *symbol);
+    glimmora::paintTile(painter, image.topLeft(), index.data(OverviewModel::ThumbnailRole).value<QImage>(),
+                        AudioMarker(index.data(OverviewModel::AudioMarkerRole).toInt()), showsAudio_);
 }
 
 void OverviewTileDelegate::paintFrames(QPainter& painter, const QRect& cell) const

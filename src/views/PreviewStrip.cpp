@@ -8,7 +8,7 @@
 #include "catalogue/PictureList.h"
 #include "core/SettingsStore.h"
 #include "imaging/CacheCapacities.h"
-#include "imaging/PlaceholderPictures.h"
+#include "imaging/ThumbnailTile.h"
 #include "jpeg/PictureDate.h"
 
 #include <QFileInfo>
@@ -128,11 +128,8 @@ void PreviewStrip::paintTile(QPainter& painter, int slot) {
     const bool loaded = picture_.load(path, formats_);
     picture_.setSurface(nullptr);
     painter.restore();
-    if (loaded && picture_.audioMarker() != AudioMarker::None) {
-        const QImage& symbol =
-            picture_.audioMarker() == AudioMarker::Embedded ? embeddedAudioSymbol() : companionAudioSymbol();
-        painter.drawImage(tile.bottomRight() - QPoint(symbol.width() - 1, symbol.height() - 1), symbol);
-    }
+    if (const QImage* symbol = loaded ? audioSymbol(picture_.audioMarker()) : nullptr)
+        painter.drawImage(tile.bottomRight() - QPoint(symbol->width() - 1, symbol->height() - 1), *symbol);
     paintFrames(painter, slot, index);
     if (markersShown())
         paintMarkerBox(painter, markerBoxRect(slot).topLeft(), marked_.entries().contains(path));
