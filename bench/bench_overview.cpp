@@ -5,8 +5,10 @@
 //   firstScreenMs, the time from the fill until every tile of the first screenful has arrived;
 //   allTilesMs, until every tile has; longestStallMs, the longest gap between two turns of the
 //   event loop while the list fills (a 1 ms timer notes each turn); residentMiB, the resident size
-//   with every tile loaded, residentGrowthMiB, how far it grew during the fill, and
-//   thumbnailPixelMiB, what the thumbnails' pixels alone take of it.
+//   once every tile has arrived, residentGrowthMiB, how far it grew during the fill, and
+//   thumbnailPixelMiB, what the thumbnails the page holds take of it (it keeps them within a
+//   budget); then middleScreenMs, the time until the screenful in the middle of the folder is
+//   shown again after scrolling there, with middleLongestStallMs meanwhile.
 //
 // N is 10,000 unless GLIMMORA_OVERVIEW_PICTURES says otherwise. With GLIMMORA_OVERVIEW_GRAB set to
 // a file name, the page is saved there as it looks with every tile loaded.
@@ -153,16 +155,24 @@ std::optional<QStringList> pictureFolder(int count)
 }
 
 // The rows of the tiles the viewport shows.
-std::vector<int> firstScreenful(OverviewPage& page)
+std::vector<int> shownRows(OverviewPage& page)
 {
     std::vector<int> rows;
     const QRect viewport = page.grid().viewport()->rect();
     for (int row = 0; row < page.model().rowCount(); ++row) {
-        if (!page.grid().visualRect(page.model().index(row)).intersects(viewport))
+        if (page.grid().visualRect(page.model().index(row)).intersects(viewport))
+            rows.push_back(row);
+        else if (!rows.empty())
             break;
-        rows.push_back(row);
     }
     return rows;
+}
+
+bool allArrived(OverviewPage& page, const std::vector<int>& rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [&](int row) {
+        return page.model().tileState(row) != OverviewModel::TileState::Waiting;
+    });
 }
 
 void OverviewFill(benchmark::State& state)
@@ -206,16 +216,11 @@ void OverviewFill(benchmark::State& state)
         sinceTurn.start();
         turns.start();
         page.reloadAll();
-        const std::vector<int> screenful = firstScreenful(page);
-        const auto screenfulArrived = [&] {
-            return std::all_of(screenful.begin(), screenful.end(), [&](int row) {
-                return page.model().tileState(row) != OverviewModel::TileState::Waiting;
-            });
-        };
+        const std::vector<int> screenful = shownRows(page);
         std::optional<qint64> firstScreen;
         while (arrived < count && fill.elapsed() < patienceMilliseconds) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (!firstScreen && screenfulArrived())
+            if (!firstScreen && allArrived(page, screenful))
                 firstScreen = fill.elapsed();
         }
         const qint64 allTiles = fill.elapsed();
@@ -230,14 +235,25 @@ void OverviewFill(benchmark::State& state)
         state.counters["screenfulTiles"] = double(screenful.size());
         state.counters["allTilesMs"] = double(allTiles);
         state.counters["longestStallMs"] = double(longestStall);
-        qint64 thumbnailBytes = 0;
-        for (int row = 0; row < count; ++row)
-            thumbnailBytes += page.model().index(row).data(OverviewModel::ThumbnailRole).value<QImage>().sizeInBytes();
-        state.counters["thumbnailPixelMiB"] = double(thumbnailBytes) / (1024 * 1024);
+        state.counters["thumbnailPixelMiB"] = double(page.model().heldThumbnailBytes()) / (1024 * 1024);
         if (before && after) {
             state.counters["residentMiB"] = double(*after) / 1024;
             state.counters["residentGrowthMiB"] = double(*after - *before) / 1024;
         }
+        // Back to the middle of the folder, whose thumbnails the page may have dropped meanwhile.
+        page.grid().scrollTo(page.model().index(count / 2), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        const std::vector<int> middle = shownRows(page);
+        QElapsedTimer back;
+        back.start();
+        longestStall = 0;
+        sinceTurn.restart();
+        turns.start();
+        while (!allArrived(page, middle) && back.elapsed() < patienceMilliseconds)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        turns.stop();
+        state.counters["middleScreenMs"] = double(back.elapsed());
+        state.counters["middleLongestStallMs"] = double(longestStall);
         const QString grab = qEnvironmentVariable("GLIMMORA_OVERVIEW_GRAB");
         if (!grab.isEmpty() && !page.grab().save(grab))
             state.SkipWithError("the page could not be saved");

@@ -445,6 +445,7 @@ void MainWindow::createScreenMakers()
         connect(screen, &StandardViewScreen::markersChanged, this, &MainWindow::markedListChanged);
         connect(screen, &StandardViewScreen::markerMenuRequested, this,
                 [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        connect(screen, &StandardViewScreen::tileMenuRequested, this, &MainWindow::showTileMenu);
         addListScreen(screen, [screen](int index) { screen->showPicture(index); });
         return screen;
     });
@@ -853,6 +854,16 @@ void MainWindow::showCommandMenu(const QList<int>& numbers, const QPoint& at)
 {
     const std::unique_ptr<QMenu> menu(createCommandMenu(
         {}, numbers, [this](int number) { return command(number); }, [this] { updateCommands(); }, this));
+    menu->exec(at);
+}
+
+void MainWindow::showTileMenu(int index, const QPoint& at)
+{
+    const QString picture = currentList_->entries().get(index);
+    if (picture.isEmpty())
+        return;
+    const std::unique_ptr<QMenu> menu(createTileMenu(
+        picture, pictureData_, [this](int number) { return command(number); }, [this] { updateCommands(); }, this));
     menu->exec(at);
 }
 

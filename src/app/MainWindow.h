@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "DisplayState.h"
 #include "WindowPrompts.h"
+#include "PictureDataSaving.h"
 #include "PictureSound.h"
 #include "SelectedPictureFacts.h"
 #include "SoundOutput.h"
@@ -203,6 +204,7 @@ private:
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
     void markedListChanged();
     void showCommandMenu(const QList<int>& numbers, const QPoint& at);
+    void showTileMenu(int index, const QPoint& at);
     void selectAllInView();
     // A view chose a picture of the current list; the others follow.
     void choosePicture(int index);
@@ -276,6 +278,7 @@ private:
     std::map<int, QAction*> commands_;
     std::map<int, std::function<void()>> effects_;
     WindowPrompts prompts_{this};
+    PictureDataSaving pictureData_{formats_, prompts_, saveFileDialog(this)};
     SelectedPictureFacts selectedPictureFacts_;
 
     QTimer commandRefreshTimer_;

@@ -1,6 +1,9 @@
 #include "ProgramMenu.h"
 
 #include "CommandTable.h"
+#include "PictureDataSaving.h"
+
+#include "core/StringTable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,6 +12,11 @@ namespace glimmora {
 namespace {
 
 using namespace Command;
+
+constexpr int saveThumbnailText = 352;
+constexpr int saveAudioText = 40145;
+constexpr int mailAudioText = 40146;
+constexpr int saveColourProfileText = 40417;
 
 struct MenuGroup {
     const char* title;
@@ -80,6 +88,26 @@ QList<int> pictureMenuCommands(bool withSelectAll)
         numbers << SelectAll;
     numbers << HoldPicture << RestoreOriginal << Delete << 0 << DisplayInFullScreen << Properties;
     return numbers;
+}
+
+QMenu* createTileMenu(const QString& picture, PictureDataSaving& saving, const CommandActions& actions,
+                      const std::function<void()>& refresh, QWidget* parent)
+{
+    QMenu* menu = createCommandMenu({}, {SetOrientation, RemovePictureData}, actions, refresh, parent);
+    QAction* first = menu->actions().value(0);
+    const auto insert = [&](int textNumber, bool enabled, std::function<void()> effect) {
+        auto* action = new QAction(text(textNumber), menu);
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, menu, std::move(effect));
+        menu->insertAction(first, action);
+    };
+    const bool hasAudio = saving.hasAudio(picture);
+    insert(saveThumbnailText, saving.hasThumbnail(picture), [&saving, picture] { saving.saveThumbnail(picture); });
+    // Sending by mail comes with the mail preparation.
+    insert(mailAudioText, false, [] {});
+    insert(saveAudioText, hasAudio, [&saving, picture] { saving.saveAudio(picture); });
+    insert(saveColourProfileText, true, [&saving, picture] { saving.saveColourProfile(picture); });
+    return menu;
 }
 
 QList<int> markerMenuCommands() { return {ExecuteAction, 0, MarkAll, UnmarkAll, ResetMarkedList}; }

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace glimmora {
 
+class PictureDataSaving;
+
 // The actions of the window's commands, by number; null for a number the window lacks.
 using CommandActions = std::function<QAction*(int number)>;
 
@@ -27,6 +29,10 @@ QMenu* createProgramMenu(const CommandActions& actions, const std::function<void
 // The menus of the picture lists: the picture menu (without "Select all" where a view shows one
 // picture at a time), the marker menu and the hold menu of the side-by-side view.
 QList<int> pictureMenuCommands(bool withSelectAll);
+// The menu of a preview strip tile: the picture's thumbnail, sound and colour profile saved to
+// files of their own, then the window's orientation and picture-data commands.
+QMenu* createTileMenu(const QString& picture, PictureDataSaving& saving, const CommandActions& actions,
+                      const std::function<void()>& refresh, QWidget* parent);
 QList<int> markerMenuCommands();
 QList<int> holdMenuCommands();
 

@@ -14,6 +14,7 @@ struct Entry {
 // Sorted by number.
 constexpr Entry entries[] = {
     {348, u"&Format settings..."},
+    {352, u"Save &thumbnail picture..."},
     {401, u"&Select all"},
     {402, u"&Unselect all"},
     {403, u"&Reset list"},

@@ -9,12 +9,17 @@
 
 namespace glimmora {
 
-OverviewModel::OverviewModel(const PictureList& marked, QObject* parent) : QAbstractListModel(parent), marked_(marked) {}
+OverviewModel::OverviewModel(const PictureList& marked, QObject* parent, qint64 thumbnailBudget)
+    : QAbstractListModel(parent), marked_(marked), budget_(thumbnailBudget)
+{
+}
 
 void OverviewModel::fill(const QStringList& paths)
 {
     beginResetModel();
     items_.clear();
+    heldBytes_ = 0;
+    wantedRows_.clear();
     items_.reserve(size_t(paths.size()));
     for (const QString& path : paths)
         items_.push_back({path, {}, TileState::Waiting, 0});
@@ -26,11 +31,55 @@ void OverviewModel::setThumbnail(int row, const QImage& thumbnail, int audioMark
     if (row < 0 || row >= rowCount())
         return;
     Item& item = items_[size_t(row)];
+    heldBytes_ += thumbnail.sizeInBytes() - item.thumbnail.sizeInBytes();
     item.thumbnail = thumbnail;
     item.state = thumbnail.isNull() ? TileState::Failed : TileState::Arrived;
     item.audioMarker = audioMarker;
+    item.dropped = false;
+    item.wanted = false;
+    noteUse(item);
+    keepWithinBudget();
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {ThumbnailRole, TileStateRole, AudioMarkerRole});
+}
+
+void OverviewModel::noteUse(const Item& item) const { item.lastUse = ++useClock_; }
+
+void OverviewModel::dropThumbnail(Item& item)
+{
+    heldBytes_ -= item.thumbnail.sizeInBytes();
+    item.thumbnail = {};
+    item.state = TileState::Waiting;
+    item.dropped = true;
+}
+
+void OverviewModel::keepWithinBudget()
+{
+    if (heldBytes_ <= budget_)
+        return;
+    // Drop down to three quarters of the budget at once, so that one pass over the rows serves
+    // many arrivals.
+    std::vector<Item*> held;
+    for (Item& item : items_) {
+        if (!item.thumbnail.isNull())
+            held.push_back(&item);
+    }
+    std::sort(held.begin(), held.end(), [](const Item* a, const Item* b) { return a->lastUse < b->lastUse; });
+    for (Item* item : held) {
+        if (heldBytes_ <= budget_ / 4 * 3)
+            break;
+        dropThumbnail(*item);
+    }
+}
+
+std::vector<int> OverviewModel::takeWantedRows()
+{
+    std::vector<int> rows;
+    rows.swap(wantedRows_);
+    std::erase_if(rows, [this](int row) { return row >= rowCount() || !items_[size_t(row)].wanted; });
+    for (const int row : rows)
+        items_[size_t(row)].wanted = false;
+    return rows;
 }
 
 void OverviewModel::appendPicture(const QString& path)
@@ -46,7 +95,12 @@ void OverviewModel::removePicture(int row)
     if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
+    heldBytes_ -= items_[size_t(row)].thumbnail.sizeInBytes();
     items_.erase(items_.begin() + row);
+    // The rows after it moved up; they ask again when painted.
+    wantedRows_.clear();
+    for (Item& item : items_)
+        item.wanted = false;
     endRemoveRows();
 }
 
@@ -92,6 +146,15 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const
     case ThumbnailRole:
         return item.thumbnail;
     case TileStateRole:
+        // Asked whenever the tile is painted.
+        noteUse(item);
+        if (item.dropped && !item.wanted) {
+            item.wanted = true;
+            wantedRows_.push_back(index.row());
+            // Painting is under way: the page hears of it once the paint is over.
+            QMetaObject::invokeMethod(const_cast<OverviewModel*>(this), &OverviewModel::thumbnailsWanted,
+                                      Qt::QueuedConnection);
+        }
         return int(item.state);
     case AudioMarkerRole:
         return item.audioMarker;

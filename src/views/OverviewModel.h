@@ -13,6 +13,11 @@ class PictureList;
 // The pictures of the overview page, one row per picture of the list in its order: the file name,
 // the thumbnail once the worker has made it and whether the picture is marked. Only the fitted
 // thumbnail is kept per picture; the tile around it is painted.
+//
+// The thumbnails held stay within a byte budget, so that a folder of tens of thousands of
+// pictures does not grow without bound: past it, the thumbnails used longest ago (painted or
+// arrived) go, and their rows wait again. A waiting row that is painted again asks for its
+// thumbnail with thumbnailsWanted().
 class OverviewModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -26,7 +31,11 @@ public:
     };
     enum class TileState { Waiting, Arrived, Failed };
 
-    OverviewModel(const PictureList& marked, QObject* parent = nullptr);
+    // About 4,500 thumbnails of the default size: many screenfuls around the one shown.
+    static constexpr qint64 defaultThumbnailBudget = 64 * 1024 * 1024;
+
+    OverviewModel(const PictureList& marked, QObject* parent = nullptr,
+                  qint64 thumbnailBudget = defaultThumbnailBudget);
 
     // Every picture waits for its thumbnail again.
     void fill(const QStringList& paths);
@@ -42,6 +51,9 @@ public:
     TileState tileState(int row) const { return items_[size_t(row)].state; }
     // The rows that show the path (a list may hold it more than once).
     std::vector<int> rowsOf(const QString& path) const;
+    // The rows whose dropped thumbnail was asked for since the last call.
+    std::vector<int> takeWantedRows();
+    qint64 heldThumbnailBytes() const { return heldBytes_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -51,16 +63,32 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
 
+signals:
+    // Rows whose thumbnail was dropped are being painted; takeWantedRows() names them.
+    void thumbnailsWanted();
+
 private:
     struct Item {
         QString path;
         QImage thumbnail;
         TileState state = TileState::Waiting;
         int audioMarker = 0;
+        // Set when the thumbnail was dropped for the budget, until it is made again.
+        bool dropped = false;
+        mutable bool wanted = false;
+        mutable quint64 lastUse = 0;
     };
+
+    void noteUse(const Item& item) const;
+    void dropThumbnail(Item& item);
+    void keepWithinBudget();
 
     const PictureList& marked_;
     std::vector<Item> items_;
+    const qint64 budget_;
+    qint64 heldBytes_ = 0;
+    mutable quint64 useClock_ = 0;
+    mutable std::vector<int> wantedRows_;
 };
 
 } // namespace glimmora

@@ -127,6 +127,7 @@ OverviewPage::OverviewPage(CurrentList currentList, std::function<QString()> lis
     connect(grid_, &OverviewGrid::markerMenuRequested, this, &OverviewPage::markerMenuRequested);
     connect(grid_, &OverviewGrid::pictureMenuRequested, this, &OverviewPage::pictureMenuRequested);
     connect(largePreview_, &LargePreviewWindow::previewHidden, grid_->viewport(), qOverload<>(&QWidget::update));
+    connect(model_, &OverviewModel::thumbnailsWanted, this, &OverviewPage::remakeWantedThumbnails);
     layOutHeader();
 }
 
@@ -357,6 +358,17 @@ void OverviewPage::whileWorkerPaused(Change&& change)
     worker_->pause();
     change();
     worker_->resume();
+}
+
+void OverviewPage::remakeWantedThumbnails()
+{
+    const std::vector<int> rows = model_->takeWantedRows();
+    if (rows.empty())
+        return;
+    whileWorkerPaused([&] {
+        for (const int row : rows)
+            worker_->forgetItem(row);
+    });
 }
 
 void OverviewPage::writeSelection()

@@ -92,6 +92,8 @@ private:
     template <typename Change>
     void whileWorkerPaused(Change&& change);
 
+    // Thumbnails dropped to keep within the model's budget are made again once painted.
+    void remakeWantedThumbnails();
     void writeSelection();
     void focusMoved(const QModelIndex& current);
     void markerBoxClicked(const QModelIndex& index);

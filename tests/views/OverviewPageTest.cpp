@@ -118,6 +118,42 @@ TEST_F(OverviewPageTest, FillsOneItemPerPictureWithTheListsSelectionAndCurrentPi
     EXPECT_TRUE(chosen.isEmpty());
 }
 
+TEST(OverviewModel, KeepsTheThumbnailsUsedLastWithinItsBudgetAndAsksAgainForDroppedOnesWhenPainted)
+{
+    PictureList marked;
+    const QImage thumbnail(80, 60, QImage::Format_RGB888);
+    OverviewModel model(marked, nullptr, 4 * thumbnail.sizeInBytes());
+    model.fill({"/p/0.jpg", "/p/1.jpg", "/p/2.jpg", "/p/3.jpg", "/p/4.jpg", "/p/5.jpg"});
+    int asked = 0;
+    QObject::connect(&model, &OverviewModel::thumbnailsWanted, [&] { ++asked; });
+    const auto paint = [&](int row) { return model.index(row).data(OverviewModel::TileStateRole); };
+
+    for (int row = 0; row < 4; ++row)
+        model.setThumbnail(row, thumbnail, 0);
+    paint(0); // row 0 is on screen: row 1 is now the one used longest ago
+    model.setThumbnail(4, thumbnail, 0);
+
+    // Over the budget, it drops down to three quarters of it, oldest first.
+    EXPECT_EQ(model.heldThumbnailBytes(), 3 * thumbnail.sizeInBytes());
+    EXPECT_EQ(model.tileState(0), OverviewModel::TileState::Arrived);
+    EXPECT_EQ(model.tileState(1), OverviewModel::TileState::Waiting);
+    EXPECT_EQ(model.tileState(4), OverviewModel::TileState::Arrived);
+
+    // A row that never had a thumbnail waits for the worker; only a dropped one asks, once.
+    paint(5);
+    paint(1);
+    paint(1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(model.takeWantedRows(), std::vector<int>{1});
+    EXPECT_TRUE(model.takeWantedRows().empty());
+
+    model.removePicture(0);
+    EXPECT_EQ(model.heldThumbnailBytes(), 2 * thumbnail.sizeInBytes());
+    model.fill({});
+    EXPECT_EQ(model.heldThumbnailBytes(), 0);
+}
+
 TEST(OverviewItemLayout, TheCheckBoxIsHitAroundTheTilesBottomLeftCorner)
 {
     const QRect cell(QPoint(0, 0), overview::cellSize);
