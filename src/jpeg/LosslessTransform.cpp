@@ -1,0 +1,185 @@
+#include "LosslessTransform.h"
+
+#include "EmbeddedPictureTransform.h"
+#include "ExifUpkeep.h"
+#include "JpegMarkers.h"
+#include "PictureDate.h"
+#include "SegmentWalk.h"
+#include "core/FileReplacement.h"
+#include "core/StringTable.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <span>
+
+namespace glimmora {
+namespace {
+
+constexpr QByteArrayView exifHeader("Exif\0\0", 6);
+// A segment's length counts its own two bytes and must fit into 16 bits.
+constexpr qsizetype largestPayload = 0xFFFF - 2;
+
+bool isExifBlock(const SavedMarker& segment)
+{
+    return segment.marker == marker::application1 && segment.payload.startsWith(exifHeader);
+}
+
+// Every APP and COM segment before the scan, in file order, as a decoder saves them.
+QList<SavedMarker> readPictureDataSegments(QByteArrayView jpeg)
+{
+    QList<SavedMarker> segments;
+    MemorySegmentSource source(jpeg);
+    walkSegments(source, [&](const SegmentHeader& header) {
+        if (!header.isMarker() || header.marker == marker::startOfScan || header.length < 2 || header.end() > jpeg.size())
+            return false;
+        if (isPictureDataMarker(header.marker))
+            segments.append({header.marker, jpeg.sliced(header.payloadOffset(), header.payloadLength()).toByteArray()});
+        return true;
+    });
+    return segments;
+}
+
+// The EXIF size entries follow a change of size. A turn that keeps the size leaves the EXIF data
+// alone, the orientation flag included: the caller sets that flag on its own.
+void keepExifInStep(QList<SavedMarker>& segments, QSize oldSize, QSize newSize, int orientation)
+{
+    if (newSize == oldSize)
+        return;
+    for (SavedMarker& segment : segments) {
+        if (!isExifBlock(segment))
+            continue;
+        const std::span<char> tiff(segment.payload.data() + exifHeader.size(), size_t(segment.payload.size() - exifHeader.size()));
+        adjustExifDimensions(tiff, newSize.width(), newSize.height());
+        if (orientation > 1)
+            resetExifOrientation(tiff);
+        adjustInteropDimensions(tiff, newSize.width(), newSize.height());
+    }
+}
+
+QByteArray segmentBytes(const SavedMarker& segment)
+{
+    const qsizetype length = segment.payload.size() + 2;
+    const char header[] = {char(0xFF), char(segment.marker), char(length >> 8), char(length & 0xFF)};
+    return QByteArray(header, sizeof header) + segment.payload;
+}
+
+// The transformed picture with the segments behind SOI and the encoder's own headers. An EXIF
+// file has no JFIF header; a JFIF or Adobe header of the source that the encoder wrote anew is
+// not repeated.
+std::optional<QByteArray> withSegments(const QByteArray& transformed, const QList<SavedMarker>& segments)
+{
+    const EncodedParts parts = splitEncoderHeaders(transformed);
+    const bool exifFile = std::any_of(segments.begin(), segments.end(), isExifBlock);
+    const QByteArray jfifHeader = exifFile ? QByteArray() : parts.jfifHeader;
+    QByteArray result = transformed.first(2) + jfifHeader + parts.adobeMarker;
+    for (const SavedMarker& segment : segments) {
+        const bool repeated = (!jfifHeader.isEmpty() && isJfifHeader(segment.marker, segment.payload))
+                              || (!parts.adobeMarker.isEmpty() && isAdobeMarker(segment.marker, segment.payload));
+        if (repeated)
+            continue;
+        if (segment.payload.size() > largestPayload)
+            return std::nullopt;
+        result += segmentBytes(segment);
+    }
+    return result + parts.body;
+}
+
+Outcome writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    const QString error = file.errorString();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return Outcome::success();
+    QFile::remove(path);
+    return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+}
+
+Outcome readWholeFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    return Outcome::success();
+}
+
+Outcome writeProtected(const QString& path, const TransformRequest& request)
+{
+    // Crop and greyscale are the operations without a turn.
+    if (request.operation == TransformOperation::None)
+        return Outcome::failure(text(33096));
+    return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(path));
+}
+
+// The new picture must decode completely before it may take the picture's place; it then
+// carries the picture's date.
+Outcome finishNewPicture(const QString& path, const QDateTime& pictureDate)
+{
+    QByteArray bytes;
+    if (const Outcome read = readWholeFile(path, bytes); !read)
+        return read;
+    if (!decodesCompletely(bytes))
+        return Outcome::failure(QStringLiteral("\"%1\" does not decode.").arg(path));
+    QFile file(path);
+    if (!pictureDate.isValid() || !file.open(QIODevice::ReadOnly)
+        || !file.setFileTime(pictureDate, QFileDevice::FileModificationTime))
+        return Outcome::failure(QStringLiteral("Cannot set the time of \"%1\".").arg(path));
+    return Outcome::success();
+}
+
+} // namespace
+
+std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const TransformRequest& request,
+                                             bool modifyThumbnails, int orientation)
+{
+    TransformRequest effective = request;
+    if (effective.operation == TransformOperation::None)
+        effective.operation = operationForOrientation(orientation);
+    // A file that was cut short still ends.
+    const QByteArray ended = source.toByteArray() + QByteArray("\xFF\xD9", 2);
+    const std::optional<JpegFrame> frame = readJpegFrame(ended);
+    const std::optional<QByteArray> transformed = frame ? transformCoefficients(ended, effective) : std::nullopt;
+    const std::optional<JpegFrame> newFrame = transformed ? readJpegFrame(*transformed) : std::nullopt;
+    if (!newFrame)
+        return std::nullopt;
+    QList<SavedMarker> segments = readPictureDataSegments(ended);
+    if (modifyThumbnails)
+        transformEmbeddedPictures(segments, effective, *frame);
+    keepExifInStep(segments, frame->size(), newFrame->size(), orientation);
+    return withSegments(*transformed, segments);
+}
+
+Outcome transformJpegFile(const QString& source, const QString& target, const TransformRequest& request,
+                          bool modifyThumbnails, int orientation)
+{
+    if (isWriteProtected(source))
+        return writeProtected(source, request);
+    QByteArray bytes;
+    if (const Outcome read = readWholeFile(source, bytes); !read)
+        return read;
+    const std::optional<QByteArray> transformed = transformJpegBytes(bytes, request, modifyThumbnails, orientation);
+    if (!transformed)
+        return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
+    return writeNewFile(target, *transformed);
+}
+
+Outcome transformInPlace(const QString& path, const TransformRequest& request, bool modifyThumbnails, int orientation)
+{
+    const QString newPicture = path + QStringLiteral(".trans");
+    const QDateTime pictureDate = readPictureDate(path);
+    Outcome outcome = transformJpegFile(path, newPicture, request, modifyThumbnails, orientation);
+    if (outcome)
+        outcome = finishNewPicture(newPicture, pictureDate);
+    if (!outcome) {
+        QFile::remove(newPicture);
+        return outcome;
+    }
+    return replaceFile(newPicture, path);
+}
+
+} // namespace glimmora
