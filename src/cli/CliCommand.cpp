@@ -7,6 +7,7 @@
 #include "OrientCommand.h"
 #include "SegmentsCommand.h"
 #include "ThumbsCommand.h"
+#include "TransferCommand.h"
 #include "ViewCommand.h"
 
 namespace glimmora::cli {
@@ -38,7 +39,8 @@ FileArguments fileArguments(const QStringList& arguments)
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), orientCommand(), viewCommand(), thumbsCommand()};
+                                              infoCommand(), orientCommand(), viewCommand(), thumbsCommand(),
+                                              copyCommand(), moveCommand()};
     return commands;
 }
 
