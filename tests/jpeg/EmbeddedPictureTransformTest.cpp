@@ -13,9 +13,9 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-constexpr quint8 app0 = 0xE0;
-constexpr quint8 app1 = 0xE1;
-constexpr quint8 app2 = 0xE2;
+using test::app0;
+using test::app1;
+using test::app2;
 
 const QByteArray jfxxHeader("JFXX\0\x10", 6);
 const TransformRequest rotateRight{TransformOperation::RotateRight, false, {}};

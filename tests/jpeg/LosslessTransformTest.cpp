@@ -20,9 +20,9 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-constexpr quint8 app0 = 0xE0;
-constexpr quint8 app1 = 0xE1;
-constexpr quint8 app2 = 0xE2;
+using test::app0;
+using test::app1;
+using test::app2;
 constexpr quint8 comment = 0xFE;
 
 // IFD0 with the orientation; the EXIF directory with the picture size and, when given, the date

@@ -15,6 +15,10 @@
 
 namespace glimmora::test {
 
+constexpr quint8 app0 = 0xE0;
+constexpr quint8 app1 = 0xE1;
+constexpr quint8 app2 = 0xE2;
+
 // The APP and COM segments of JPEG data before the scan, in file order.
 inline QList<SavedMarker> pictureDataSegments(QByteArrayView jpeg)
 {
