@@ -8,7 +8,8 @@
 //   once every tile has arrived, residentGrowthMiB, how far it grew during the fill, and
 //   thumbnailPixelMiB, what the thumbnails the page holds take of it (it keeps them within a
 //   budget); then middleScreenMs, the time until the screenful in the middle of the folder is
-//   shown again after scrolling there, with middleLongestStallMs meanwhile.
+//   shown again after scrolling there, with middleLongestStallMs meanwhile; scrollThroughMs and
+//   scrollLongestStallMs, a page down every 16 ms from the top to the end.
 //
 // N is 10,000 unless GLIMMORA_OVERVIEW_PICTURES says otherwise. With GLIMMORA_OVERVIEW_GRAB set to
 // a file name, the page is saved there as it looks with every tile loaded.
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtEndian>
 
@@ -254,6 +256,26 @@ void OverviewFill(benchmark::State& state)
         turns.stop();
         state.counters["middleScreenMs"] = double(back.elapsed());
         state.counters["middleLongestStallMs"] = double(longestStall);
+
+        // A page down every frame (16 ms) from the top to the end, as a held key or a flung
+        // wheel does; the thumbnails of passed pages that were dropped are made again meanwhile.
+        QScrollBar& bar = *page.grid().verticalScrollBar();
+        bar.setValue(0);
+        QTimer frames;
+        frames.setInterval(16);
+        QObject::connect(&frames, &QTimer::timeout, [&] { bar.setValue(bar.value() + bar.pageStep()); });
+        QElapsedTimer through;
+        through.start();
+        longestStall = 0;
+        sinceTurn.restart();
+        turns.start();
+        frames.start();
+        while (bar.value() < bar.maximum() && through.elapsed() < patienceMilliseconds)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        frames.stop();
+        turns.stop();
+        state.counters["scrollThroughMs"] = double(through.elapsed());
+        state.counters["scrollLongestStallMs"] = double(longestStall);
         const QString grab = qEnvironmentVariable("GLIMMORA_OVERVIEW_GRAB");
         if (!grab.isEmpty() && !page.grab().save(grab))
             state.SkipWithError("the page could not be saved");
