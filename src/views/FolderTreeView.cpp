@@ -9,11 +9,16 @@
 #include "core/StringTable.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -34,6 +39,17 @@ constexpr int Properties = 40299;
 constexpr int RemoveFavorite = 40032;
 constexpr int GoTo = 40018;
 } // namespace Text
+
+// The local files of a drag, as clean paths.
+QStringList localFiles(const QMimeData& data)
+{
+    QStringList paths;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            paths.append(QDir::cleanPath(url.toLocalFile()));
+    }
+    return paths;
+}
 
 // The favourite menu gives the rename command (40290) a title of its own.
 const QString renameFavoriteTitle = QStringLiteral("R&ename favorite");
@@ -58,6 +74,8 @@ FolderTreeView::FolderTreeView(SettingsStore& settings, const PictureExtensions&
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // The drop is taken where the nodes are, in their coordinates.
+    viewport()->setAcceptDrops(true);
 
     model_->setFolderAnnotations(settings.getBool(QStringLiteral("ShellTreeJpegInfo"), true));
     FavoriteList favorites;
@@ -219,6 +237,39 @@ void FolderTreeView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
+void FolderTreeView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (localFiles(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void FolderTreeView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dropFolderAt(event->position().toPoint()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void FolderTreeView::dropEvent(QDropEvent* event)
+{
+    const QString folder = dropFolderAt(event->position().toPoint());
+    const QStringList pictures = localFiles(*event->mimeData());
+    if (folder.isEmpty() || pictures.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QPoint globalPosition = viewport()->mapToGlobal(event->position().toPoint());
+    // The drag is still running while it delivers the drop: the receiver hears of it after.
+    QMetaObject::invokeMethod(
+        this, [this, folder, pictures, globalPosition] { emit picturesDropped(folder, pictures, globalPosition); },
+        Qt::QueuedConnection);
+}
+
 void FolderTreeView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
@@ -242,6 +293,15 @@ void FolderTreeView::choose(const QModelIndex& node)
         emit folderChosen({}, false);
         return;
     }
+}
+
+QString FolderTreeView::dropFolderAt(const QPoint& position) const
+{
+    const QModelIndex node = indexAt(position);
+    if (!node.isValid())
+        return {};
+    const FolderNodeKind kind = model_->kindOf(node);
+    return kind == FolderNodeKind::Folder || kind == FolderNodeKind::Favorite ? model_->pathOf(node) : QString();
 }
 
 void FolderTreeView::showContextMenu(const QPoint& position)

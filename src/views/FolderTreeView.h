@@ -68,15 +68,24 @@ signals:
     void propertiesRequested(const QString& folder);
     // The folder was renamed in the tree; paths below it moved with it.
     void folderRenamed(const QString& oldPath, const QString& newPath);
+    // Files were dropped on the folder's node (a folder or a favourite), at the point given in
+    // screen coordinates. Told after the drop has ended, so that the receiver may open a menu.
+    void picturesDropped(const QString& folder, const QStringList& pictures, const QPoint& globalPosition);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
     // The right button only opens the menu of the node under it.
     void mousePressEvent(QMouseEvent* event) override;
+    // Local files dragged from the views (or elsewhere) are taken over folder nodes only.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void choose(const QModelIndex& node);
+    // The folder of the node at the point of the viewport, "" when it is no folder.
+    QString dropFolderAt(const QPoint& position) const;
     void showContextMenu(const QPoint& position);
     QMenu* folderMenu(const QModelIndex& folder);
     QMenu* favoriteMenu(const QModelIndex& favorite);
