@@ -4,6 +4,7 @@
 #include "FormatsPage.h"
 #include "GeneralSettingsPage.h"
 #include "MediaSoundOutput.h"
+#include "PictureShowCommands.h"
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
 #include "ProgramMenu.h"
@@ -119,9 +120,13 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
 
     readPersonalLists();
     bindBroadcaster();
+    // The enabling rules ask the show from the first command on.
+    showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, reader_.comments(),
+                                                          [this](int index) { choosePicture(index); });
     createCommands();
     createWidgets();
     createScreenMakers();
+    showCommands_->addCommandEffects();
     updateCommands();
     setAcceptDrops(true);
     // The views change their selection without telling the window: the buttons and the task
@@ -313,7 +318,8 @@ CommandState MainWindow::commandState()
     if (facts.selected == 1)
         facts.selectedPicture = selectedPictureFacts_.of(selection.get(0));
     facts.pictureOnly = state_.pictureOnly();
-    facts.showOrMediaRunning = pictureSound_.isSoundPlaying();
+    facts.showOrMediaRunning = pictureSound_.isSoundPlaying() || showCommands_->show().isRunning();
+    facts.standardViewZoomedOrCropping = showCommands_->isZoomed();
     facts.userSelect = settings_.getBool(userSelectKey, true);
     facts.currentListIsMarked = currentList_->kind() == ListKind::Marked;
     facts.markedListSize = markedList_.count();
@@ -365,6 +371,9 @@ void MainWindow::open()
     if (state_.hidesSelectionViewAtOpening(currentList_->count() == 0))
         state_.setSelectionViewShown(false);
     applyDisplayModes();
+    // -a on the command line.
+    if (state_.startsWithAutoShow())
+        runCommand(Command::StartShow);
     selectionView_->setFocus();
 }
 
@@ -446,6 +455,8 @@ void MainWindow::createScreenMakers()
         connect(screen, &StandardViewScreen::markerMenuRequested, this,
                 [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
         connect(screen, &StandardViewScreen::tileMenuRequested, this, &MainWindow::showTileMenu);
+        connect(screen, &StandardViewScreen::commandRequested, this, [this](int command) { runCommand(command); });
+        showCommands_->attachStandardView(screen);
         addListScreen(screen, [screen](int index) { screen->showPicture(index); });
         return screen;
     });
@@ -612,6 +623,8 @@ void MainWindow::setPictureOnly(bool on)
 
 void MainWindow::togglePictureOnly()
 {
+    if (showCommands_->handlePictureOnlyKey())
+        return;
     if (state_.pictureOnly())
         backToNormalView();
     else
@@ -766,6 +779,7 @@ void MainWindow::refresh()
 void MainWindow::nextExifInfoInPicture()
 {
     state_.nextExifInfoInPicture();
+    showCommands_->informationModeChanged();
     if (currentScreen_)
         currentScreen_->update();
 }

@@ -44,6 +44,7 @@ class ContentScreen;
 class FolderTreeView;
 class FormatRegistry;
 class PictureReader;
+class PictureShowCommands;
 class ScreenTabBar;
 class SettingsStore;
 class TaskPane;
@@ -81,6 +82,8 @@ public:
     void setScreenMaker(quint64 key, ScreenMaker maker);
 
     void setPictureOnly(bool on);
+    // Lays the window out again for its display modes, with title, background and commands.
+    void applyDisplayModes();
     void backToNormalView();
     void showFolderView();
     void enterFullScreenWindow();
@@ -157,7 +160,6 @@ private:
     void addEffect(int number, void (MainWindow::*effect)());
     void updateCommands();
     bool runMouseCommand(Qt::MouseButton button);
-    void applyDisplayModes();
     void updateBackground();
     void layOut();
     void updateTitle();
@@ -292,6 +294,7 @@ private:
 
     std::unique_ptr<SoundOutput> soundOutput_;
     PictureSound pictureSound_;
+    std::unique_ptr<PictureShowCommands> showCommands_;
 };
 
 } // namespace glimmora

@@ -9,16 +9,18 @@
 #include <QPoint>
 #include <QString>
 
-class QLabel;
+class QKeyEvent;
 
 namespace glimmora {
 
+class ControlButtonBar;
 class FormatRegistry;
+class PictureView;
 class PreviewStrip;
 class SettingsStore;
 
-// The standard view: the picture view above, the preview strip below. Until the picture view
-// is there, its place shows a grey note.
+// The standard view: the control buttons and the picture view above, the preview strip below.
+// In picture-only mode the picture view fills the screen.
 class StandardViewScreen final : public ContentScreen, public PictureObserver {
     Q_OBJECT
 
@@ -34,6 +36,14 @@ public:
     // The list's current picture changed.
     void showPicture(int index);
     PreviewStrip& strip() { return *strip_; }
+    PictureView& pictureView() { return *view_; }
+    ControlButtonBar& controlButtons() { return *controlButtons_; }
+
+    void setFillsWindow(bool fills) override;
+    bool handleKey(QKeyEvent* event) override;
+    // The control buttons give way to stop and pause while a show runs.
+    void setShowRunning(bool running);
+    void setZoomMode(bool on);
 
     void reloadAll() override;
     void pictureChanged(const QString& path, quint32 flags) override;
@@ -46,6 +56,9 @@ signals:
     void markersChanged();
     void markerMenuRequested(QPoint globalPosition);
     void tileMenuRequested(int index, QPoint globalPosition);
+    // A control button or key asks for a command of the window.
+    void commandRequested(int command);
+    void pictureMenuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,11 +66,20 @@ protected:
 private:
     // Shows the strip and the picture's place, or only the empty-list message.
     void refresh();
+    // The control buttons: offered in picture only when the settings ask for them.
+    void updateControlButtons();
+    // The zoom steps are the view's own; other buttons send commands to the window.
+    void controlButtonPressed(int command);
+    // Makes the picture at index current, as the strip does.
+    void choosePicture(int index);
 
     CurrentList current_;
     SettingsStore& settings_;
-    QLabel* picturePlace_ = nullptr;
+    ControlButtonBar* controlButtons_ = nullptr;
+    PictureView* view_ = nullptr;
     PreviewStrip* strip_ = nullptr;
+    bool fillsWindow_ = false;
+    bool showRunning_ = false;
     QString emptyText_;
     Qt::Alignment emptyAlignment_ = Qt::AlignHCenter;
 };

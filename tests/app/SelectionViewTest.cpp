@@ -136,5 +136,23 @@ TEST_F(SelectionViewTest, TheDisplayStylesFollowTheCurrentList)
     EXPECT_NE(dynamic_cast<SideBySideView*>(window->currentScreen()), nullptr);
 }
 
+TEST_F(SelectionViewTest, ReverseMarkerSwapsTheCheckBoxesOfAMarkedAndAnUnmarkedPicture)
+{
+    auto window = openWindow({}, {}, true);
+    window->setScreen(S::OverviewPage);
+    auto* overview = dynamic_cast<OverviewPage*>(window->currentScreen());
+    ASSERT_NE(overview, nullptr);
+    const auto checkBox = [&](int row) {
+        return overview->model().index(row).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    };
+    window->markedList().entries().add(firstPicture);
+    EXPECT_TRUE(window->runCommand(Command::SelectAll));
+
+    EXPECT_TRUE(window->runCommand(Command::ReverseMarker));
+    EXPECT_EQ(window->markedList().entries().paths(), QStringList{secondPicture});
+    EXPECT_EQ(checkBox(0), Qt::Unchecked);
+    EXPECT_EQ(checkBox(1), Qt::Checked);
+}
+
 } // namespace
 } // namespace glimmora

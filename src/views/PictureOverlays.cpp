@@ -1,0 +1,95 @@
+#include "PictureOverlays.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace glimmora {
+
+namespace {
+
+constexpr int lightening = 100;
+constexpr int informationBoxMargin = 4;
+constexpr int commentBandHeight = 20;
+constexpr int commentBaselineAboveBottom = 16;
+
+int lightened(int channel) { return std::min(255, channel + lightening); }
+
+} // namespace
+
+void lighten(QImage& frame, QRect area)
+{
+    if (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32)
+        frame = frame.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(frame.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = row[x];
+            row[x] = qRgba(lightened(qRed(pixel)), lightened(qGreen(pixel)), lightened(qBlue(pixel)), qAlpha(pixel));
+        }
+    }
+}
+
+void drawInformationBox(QImage& frame, const QString& text, const QFont& font, QColor textColour)
+{
+    if (text.isEmpty())
+        return;
+    const int flags = Qt::TextExpandTabs | Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignTop;
+    const QRect measured = QFontMetrics(font).boundingRect(frame.rect(), flags, text);
+    lighten(frame, QRect(0, 0, measured.width() + informationBoxMargin, measured.height()));
+    QPainter painter(&frame);
+    painter.setFont(font);
+    painter.setPen(textColour);
+    painter.drawText(frame.rect(), flags, text);
+}
+
+QString commentBandText(const QStringList& comments)
+{
+    QStringList shown;
+    for (const QString& comment : comments) {
+        if (!comment.isEmpty())
+            shown.append(comment);
+    }
+    return shown.join(QStringLiteral(" | "));
+}
+
+void drawCommentBand(QImage& frame, const QString& text, const QFont& font, QColor textColour)
+{
+    if (text.isEmpty())
+        return;
+    lighten(frame, QRect(0, frame.height() - commentBandHeight, frame.width(), commentBandHeight));
+    QPainter painter(&frame);
+    painter.setFont(font);
+    painter.setPen(textColour);
+    const int x = (frame.width() - QFontMetrics(font).horizontalAdvance(text)) / 2;
+    const int baseline = frame.height() - commentBaselineAboveBottom + QFontMetrics(font).ascent() / 2;
+    painter.drawText(x, baseline, text);
+    painter.drawText(x + 1, baseline, text);
+}
+
+QImage zoomOverviewPicture(const QImage& zoomed, QSize fullPicture)
+{
+    const QRect overview = overviewRect(fullPicture);
+    if (overview.isEmpty() || zoomed.isNull())
+        return {};
+    return zoomed.scaled(overview.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawZoomOverview(QPainter& painter, const QImage& overviewPicture, QSize fullPicture, ZoomPosition position, QSize view)
+{
+    const QRect overview = overviewRect(fullPicture);
+    if (overview.isEmpty() || overviewPicture.isNull())
+        return;
+    painter.save();
+    painter.drawImage(overview.topLeft(), overviewPicture);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    painter.drawRect(overview.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::red);
+    painter.drawRect(overviewMarkedPart(fullPicture, position, view).adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+} // namespace glimmora

@@ -1,0 +1,213 @@
+#include "views/PictureOverlays.h"
+#include "views/PictureView.h"
+
+#include "catalogue/FormatRegistry.h"
+#include "core/MessageFormat.h"
+#include "core/SettingsStore.h"
+#include "core/StringTable.h"
+#include "imaging/BuiltInFormats.h"
+
+#include "support/JpegFixture.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace glimmora {
+namespace {
+
+// Generous: a load that has not come by then has hung.
+constexpr int patience = 20000;
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    for (int waited = 0; waited < patience && !condition(); ++waited) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return condition();
+}
+
+bool near(const QColor& seen, const QColor& expected)
+{
+    return std::abs(seen.red() - expected.red()) < 24 && std::abs(seen.green() - expected.green()) < 24 &&
+           std::abs(seen.blue() - expected.blue()) < 24;
+}
+
+const QColor red(220, 30, 30);
+const QColor blue(30, 30, 220);
+// BackgroundColor 0x00BBGGRR: a dark green, unlike every picture here.
+const QColor background(0x20, 0x60, 0x20);
+
+class PictureViewTest : public testing::Test {
+protected:
+    PictureViewTest()
+    {
+        registerBuiltInFormats(formats, settings, false);
+        settings.setInt(QStringLiteral("BackgroundColor"), 0x206020, -1);
+        settings.setInt(QStringLiteral("BackgroundColorFullScreen"), 0x206020, -1);
+        view.resize(300, 300);
+        view.setInformationMode(0);
+        view.show();
+    }
+
+    QString writePicture(const QString& name, QSize size, const QColor& colour)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        return folder.write(name, test::encodeJpeg(picture));
+    }
+
+    bool showAndWait(const QString& path, const QString& next = {})
+    {
+        view.showPicture(path, next);
+        return waitUntil([&] { return view.isPictureThere() && view.path() == path; });
+    }
+
+    const test::TempFolder folder;
+    SettingsStore settings{ProgramFolders{}};
+    FormatRegistry formats;
+    PictureView view{settings, formats};
+};
+
+TEST_F(PictureViewTest, ShowsThePictureFittedAndCentredOnTheBackground)
+{
+    const QString wide = writePicture(QStringLiteral("wide.jpg"), QSize(600, 300), red);
+    ASSERT_TRUE(showAndWait(wide));
+    ASSERT_TRUE(waitUntil([&] { return !view.isTransitionRunning(); }));
+    const QImage shot = view.grab().toImage();
+    // 600 × 300 fitted into 300 × 300: 300 × 150, from y = 75 to 225.
+    EXPECT_TRUE(near(shot.pixelColor(150, 150), red));
+    EXPECT_TRUE(near(shot.pixelColor(150, 80), red));
+    EXPECT_TRUE(near(shot.pixelColor(150, 10), background));
+    EXPECT_TRUE(near(shot.pixelColor(150, 290), background));
+    EXPECT_EQ(view.fullPictureSize(), QSize(600, 300));
+}
+
+TEST_F(PictureViewTest, ABrokenFileShowsTheErrorText)
+{
+    const QString broken = folder.write(QStringLiteral("broken.jpg"), QByteArray("not a picture at all"));
+    ASSERT_TRUE(showAndWait(broken));
+
+    QImage expected(view.size(), QImage::Format_RGB32);
+    expected.fill(background);
+    {
+        QPainter painter(&expected);
+        painter.setPen(QColor::fromRgb(~background.rgb() & 0xFFFFFF));
+        painter.setFont(QApplication::font());
+        painter.drawText(expected.rect(), Qt::AlignHCenter | Qt::TextWordWrap,
+                         formatMessage(text(32885), {broken}));
+    }
+    EXPECT_EQ(view.shownFrame(), expected);
+    EXPECT_TRUE(formatMessage(text(32885), {broken}).startsWith(QStringLiteral("Error reading picture \"")));
+}
+
+TEST_F(PictureViewTest, ZoomLevelFiveShowsTwiceTheFullResolutionWithTheOverview)
+{
+    const QString picture = writePicture(QStringLiteral("zoom.jpg"), QSize(640, 480), red);
+    ASSERT_TRUE(showAndWait(picture));
+    view.setZoomMode(true);
+    ASSERT_TRUE(waitUntil([&] { return view.zoomedPicture().size() == QSize(640, 480); }));
+    view.zoomOut();
+    EXPECT_EQ(view.zoomPosition().level, 1) << "zoom out from level 1 does nothing";
+    for (int step = 0; step < 5; ++step)
+        view.zoomIn();
+    EXPECT_EQ(view.zoomPosition().level, 5);
+    ASSERT_TRUE(waitUntil([&] { return view.zoomedPicture().size() == QSize(1280, 960); }));
+
+    // The overview of a 640 × 480 picture is reduced ten times: 64 × 48 in the corner, framed.
+    const QImage frame = view.shownFrame();
+    const QRect overview = overviewRect(QSize(640, 480));
+    ASSERT_EQ(overview, QRect(0, 0, 64, 48));
+    EXPECT_EQ(frame.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(frame.pixelColor(63, 47), QColor(Qt::black));
+    EXPECT_TRUE(near(frame.pixelColor(150, 150), red));
+    EXPECT_TRUE(near(frame.pixelColor(299, 299), red)) << "the zoomed picture covers the view";
+
+    view.setZoomMode(false);
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(150, 10), background)) << "back to the fitted picture";
+}
+
+TEST_F(PictureViewTest, TheNextPictureIsServedFromTheCacheAfterThePrefetch)
+{
+    const QString first = writePicture(QStringLiteral("a.jpg"), QSize(400, 300), red);
+    const QString second = writePicture(QStringLiteral("b.jpg"), QSize(400, 300), blue);
+    QStringList prefetched;
+    QObject::connect(&view, &PictureView::nextPicturePrefetched, [&](const QString& path) { prefetched.append(path); });
+    EXPECT_FALSE(view.isCached(second));
+    ASSERT_TRUE(showAndWait(first, second));
+    ASSERT_TRUE(waitUntil([&] { return prefetched.contains(second); }));
+    EXPECT_TRUE(view.isCached(second));
+
+    bool waited = false;
+    QObject::connect(&view.loader(), &PictureLoader::decodingStarted, [&] { waited = true; });
+    ASSERT_TRUE(showAndWait(second));
+    EXPECT_FALSE(waited) << "no decode for the prefetched picture";
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(150, 150), blue));
+}
+
+TEST_F(PictureViewTest, ATransitionRunsItsStepsToTheEndAndLeavesTheWholeNewFrame)
+{
+    settings.setBool(QStringLiteral("Transitions"), true, true);
+    settings.setInt(QStringLiteral("TransitionsMask"), 1, 0xFFFF);
+    settings.setInt(QStringLiteral("TransitionsDelay"), 1, 1);
+    const QString first = writePicture(QStringLiteral("a.jpg"), QSize(300, 300), red);
+    const QString second = writePicture(QStringLiteral("b.jpg"), QSize(300, 300), blue);
+    view.setPictureOnly(true);
+    ASSERT_TRUE(showAndWait(first));
+    ASSERT_TRUE(waitUntil([&] { return !view.isTransitionRunning(); }));
+
+    ASSERT_TRUE(showAndWait(second));
+    ASSERT_TRUE(view.isTransitionRunning()) << "picture only, a new picture replaces the old one";
+    QImage during = view.shownFrame();
+    // Shutter bands of 2 pixels every 30 rows: row 29 comes with the last pass.
+    EXPECT_TRUE(near(during.pixelColor(150, 29), red));
+    EXPECT_TRUE(near(during.pixelColor(150, 0), blue)) << "the first band is there at once";
+    ASSERT_TRUE(waitUntil([&] { return !view.isTransitionRunning(); }));
+    const QImage after = view.shownFrame();
+    for (const QPoint point : {QPoint(0, 0), QPoint(150, 150), QPoint(299, 299), QPoint(10, 295)})
+        EXPECT_TRUE(near(after.pixelColor(point), blue)) << point.x() << "," << point.y();
+}
+
+TEST_F(PictureViewTest, NoTransitionOutsidePictureOnlyOrWithoutKnownEffects)
+{
+    settings.setInt(QStringLiteral("TransitionsMask"), 0x80, 0xFFFF);
+    const QString first = writePicture(QStringLiteral("a.jpg"), QSize(300, 300), red);
+    const QString second = writePicture(QStringLiteral("b.jpg"), QSize(300, 300), blue);
+    view.setPictureOnly(true);
+    ASSERT_TRUE(showAndWait(first));
+    ASSERT_TRUE(showAndWait(second));
+    EXPECT_FALSE(view.isTransitionRunning()) << "only an unknown bit in the mask";
+}
+
+TEST_F(PictureViewTest, TheInformationBoxLightensTheCornerUnderItsText)
+{
+    QImage frame(300, 100, QImage::Format_RGB32);
+    frame.fill(QColor(10, 20, 30));
+    const QString information = QStringLiteral("Created on:\t1.2.2003");
+    drawInformationBox(frame, information, QApplication::font(), Qt::black);
+    const QRect measured = QFontMetrics(QApplication::font())
+                               .boundingRect(frame.rect(), Qt::TextExpandTabs | Qt::TextHideMnemonic, information);
+    EXPECT_EQ(frame.pixelColor(measured.width() + 2, measured.height() / 2), QColor(110, 120, 130))
+        << "4 pixels wider than the text";
+    EXPECT_EQ(frame.pixelColor(measured.width() + 5, 1), QColor(10, 20, 30));
+    EXPECT_EQ(frame.pixelColor(1, measured.height() + 1), QColor(10, 20, 30));
+
+    EXPECT_EQ(commentBandText({QString(), QStringLiteral("first"), QString(), QStringLiteral("list")}),
+              QStringLiteral("first | list"));
+    QImage band(200, 100, QImage::Format_RGB32);
+    band.fill(QColor(200, 10, 10));
+    drawCommentBand(band, QStringLiteral("x"), QApplication::font(), Qt::black);
+    EXPECT_EQ(band.pixelColor(0, 99), QColor(255, 110, 110));
+    EXPECT_EQ(band.pixelColor(0, 79), QColor(200, 10, 10));
+}
+
+} // namespace
+} // namespace glimmora
