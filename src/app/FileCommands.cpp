@@ -108,7 +108,7 @@ void FileCommands::directTarget(int number)
     const std::optional<DirectTarget> target = dialogs_.editDirectTarget(number);
     if (!target || !isWritableFolder(target->folder))
         return;
-    transferSelection(selectionInListOrder(context_.currentList()), target->folder, target->mode);
+    transferSelection(context_.currentList().selectedInListOrder(), target->folder, target->mode);
 }
 
 void FileCommands::dropOnFolder(const QString& folder, const QStringList& pictures, const QPoint& globalPosition)
@@ -145,19 +145,7 @@ QStringList FileCommands::picturesToWorkOn() const
 {
     if (!context_.actionList.entries().isEmpty())
         return context_.actionList.entries().paths();
-    return selectionInListOrder(context_.currentList());
-}
-
-QStringList selectionInListOrder(const PictureList& list)
-{
-    const QStringList& selected = list.selection().paths();
-    const QSet<QString> chosen(selected.cbegin(), selected.cend());
-    QStringList ordered;
-    for (const QString& path : list.entries().paths()) {
-        if (chosen.contains(path))
-            ordered.append(path);
-    }
-    return ordered;
+    return context_.currentList().selectedInListOrder();
 }
 
 std::optional<TransferMode> chooseDropActionWithMenu(QWidget* parent, const QPoint& globalPosition)

@@ -94,9 +94,6 @@ private:
     FileCommandHooks hooks_;
 };
 
-// The selected pictures of the list in the order of the list.
-QStringList selectionInListOrder(const PictureList& list);
-
 // The menu at a drop: "&Copy", "&Move" and "C&ancel".
 std::optional<TransferMode> chooseDropActionWithMenu(QWidget* parent, const QPoint& globalPosition);
 

@@ -4,6 +4,7 @@
 #include "FormatsPage.h"
 #include "GeneralSettingsPage.h"
 #include "MediaSoundOutput.h"
+#include "FileCommands.h"
 #include "PictureShowCommands.h"
 #include "PlaceholderScreen.h"
 #include "ScreenTabBar.h"
@@ -26,6 +27,7 @@
 #include "catalogue/MarkedList.h"
 #include "catalogue/PictureFormat.h"
 #include "catalogue/PictureReader.h"
+#include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
@@ -41,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -127,6 +130,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     createWidgets();
     createScreenMakers();
     showCommands_->addCommandEffects();
+    addFileCommands();
     updateCommands();
     setAcceptDrops(true);
     // The views change their selection without telling the window: the buttons and the task
@@ -165,6 +169,9 @@ void MainWindow::bindBroadcaster()
 
 void MainWindow::createWidgets()
 {
+    selectionLine_ = new QLabel(this);
+    statusBar()->addWidget(selectionLine_, 1);
+
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -269,7 +276,7 @@ void MainWindow::createCommands()
         if (sideBySideView_)
             sideBySideView_->holdPicture();
     };
-    effects_[Command::Properties] = [this] { showPictureProperties(selectedInListOrder(), formats_, this); };
+    effects_[Command::Properties] = [this] { showPictureProperties(currentList_->selectedInListOrder(), formats_, this); };
     effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
     effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
     effects_[Command::ReverseMarker] = [this] { changeMarkers(reverseMarker, true); };
@@ -279,6 +286,28 @@ void MainWindow::createCommands()
         if (resetMarkedList(markedList_))
             markedListChanged();
     };
+}
+
+void MainWindow::addFileCommands()
+{
+    fileCommands_ = std::make_unique<FileCommands>(
+        FileCommandContext{[this]() -> PictureList& { return *currentList_; },
+                           [this]() -> PictureBroadcaster& { return *broadcaster_; }, markedList_, actionList_,
+                           reader_.comments(), settings_, prompts_},
+        FileCommandDialogs::standard(this, settings_, formats_),
+        FileCommandHooks{[this] { showFolderView(); }, [this] { refresh(); },
+                         [this](const QString& folder) { folderTree_->folderModel().refreshAnnotation(folder); }});
+    effects_[Command::Delete] = [this] {
+        fileCommands_->deleteSelection(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+    };
+    const std::array directTargets{Command::DirectCopyMove1, Command::DirectCopyMove2, Command::DirectCopyMove3,
+                                   Command::DirectCopyMove4};
+    for (int number = 1; number <= DirectTarget::count; ++number)
+        effects_[directTargets[size_t(number - 1)]] = [this, number] { fileCommands_->directTarget(number); };
+    connect(folderTree_, &FolderTreeView::picturesDropped, this,
+            [this](const QString& folder, const QStringList& pictures, const QPoint& at) {
+                fileCommands_->dropOnFolder(folder, pictures, at);
+            });
 }
 
 void MainWindow::addEffect(int number, void (MainWindow::*effect)())
@@ -469,6 +498,13 @@ void MainWindow::createScreenMakers()
                 [this](const QPoint& at) { showCommandMenu(pictureMenuCommands(true), at); });
         connect(page, &OverviewPage::markerMenuRequested, this,
                 [this](const QPoint& at) { showCommandMenu(markerMenuCommands(), at); });
+        // The picture under the mouse is told over the selection text while it stays there.
+        connect(page, &OverviewPage::statusText, this, [this](const QString& text) {
+            if (text.isEmpty())
+                statusBar()->clearMessage();
+            else
+                statusBar()->showMessage(text);
+        });
         overviewPage_ = page;
         addListScreen(page, [page](int) { page->showCurrentPicture(); });
         return page;
@@ -567,6 +603,7 @@ void MainWindow::layOut()
 {
     const int toolbarHeight = state_.toolbarHeight();
     toolbarStrip_->setVisible(toolbarHeight > 0);
+    statusBar()->setVisible(toolbarHeight > 0);
 
     const int width = state_.selectionViewWidth();
     selectionView_->setVisible(width > 0);
@@ -835,33 +872,21 @@ void MainWindow::toggleCommentPanel()
     });
     connect(panel, &CommentPanel::closeRequested, this, &MainWindow::closeTaskPanel);
     // Before it shows: the panel puts the focus into the first box the selection lets it fill.
-    shownSelection_ = selectedInListOrder();
+    shownSelection_ = currentList_->selectedInListOrder();
     panel->selectionChanged(shownSelection_);
     showTaskPanel(commentPanelNumber, panel);
     commentPanel_ = panel;
 }
 
-QStringList MainWindow::selectedInListOrder() const
-{
-    const QStringList& selected = currentList_->selection().paths();
-    const QSet<QString> chosen(selected.cbegin(), selected.cend());
-    QStringList ordered;
-    for (const QString& path : currentList_->entries().paths()) {
-        if (chosen.contains(path))
-            ordered.append(path);
-    }
-    return ordered;
-}
-
 void MainWindow::followSelection()
 {
-    if (!commentPanel_)
-        return;
-    QStringList selected = selectedInListOrder();
-    if (selected == shownSelection_)
+    QStringList selected = currentList_->selectedInListOrder();
+    if (selected == shownSelection_ && !selectionLine_->text().isEmpty())
         return;
     shownSelection_ = std::move(selected);
-    commentPanel_->selectionChanged(shownSelection_);
+    selectionLine_->setText(selectionText(currentList_->selection(), formats_));
+    if (commentPanel_)
+        commentPanel_->selectionChanged(shownSelection_);
 }
 
 void MainWindow::showCommandMenu(const QList<int>& numbers, const QPoint& at)

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QKeyEvent;
 class QMouseEvent;
@@ -41,6 +42,7 @@ class DetailView;
 class OverviewPage;
 class SideBySideView;
 class ContentScreen;
+class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
 class PictureReader;
@@ -153,6 +155,8 @@ private:
     QWidget* createSelectionView();
     void bindBroadcaster();
     void createCommands();
+    // Copy, move and delete: the Delete key, the direct targets and pictures dropped on the tree.
+    void addFileCommands();
     // The screens the window makes itself; the other parts of the program add theirs.
     void createScreenMakers();
     // A settings page stored the option: the window's own copies follow.
@@ -222,7 +226,6 @@ private:
     template <typename Screen>
     void addListScreen(Screen* screen, std::function<void(int)> showPicture);
     void toggleCommentPanel();
-    QStringList selectedInListOrder() const;
     // The comment panel hears of a changed selection.
     void followSelection();
 
@@ -267,6 +270,8 @@ private:
     QWidget* taskPanel_ = nullptr;
     QPointer<CommentPanel> commentPanel_;
     QStringList shownSelection_;
+    // The status line's text of the selection (how many, or the one picture's sizes).
+    QLabel* selectionLine_ = nullptr;
     QVBoxLayout* contentColumn_ = nullptr;
     ScreenTabBar* tabBar_ = nullptr;
     QStackedWidget* contentArea_ = nullptr;
@@ -295,6 +300,7 @@ private:
     std::unique_ptr<SoundOutput> soundOutput_;
     PictureSound pictureSound_;
     std::unique_ptr<PictureShowCommands> showCommands_;
+    std::unique_ptr<FileCommands> fileCommands_;
 };
 
 } // namespace glimmora

@@ -5,6 +5,8 @@
 
 namespace glimmora {
 
+MediaSoundOutput::~MediaSoundOutput() { release(); }
+
 QMediaPlayer& MediaSoundOutput::player()
 {
     if (!player_) {

@@ -14,6 +14,10 @@ namespace glimmora {
 // a media back end or an audio device the sounds fail quietly.
 class MediaSoundOutput : public SoundOutput {
 public:
+    // The media back end takes its decoder down while the player is whole: taken down with the
+    // player's children, it may call into parts already gone.
+    ~MediaSoundOutput() override;
+
     bool playFile(const QString& path) override;
     bool playMemory(const QByteArray& sound) override;
     void stop() override;

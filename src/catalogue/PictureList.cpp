@@ -3,6 +3,8 @@
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 
+#include <QSet>
+
 namespace glimmora {
 namespace {
 
@@ -55,6 +57,18 @@ void PictureList::selectOnly(const QString& path)
 QString PictureList::title(const QString& folder) const
 {
     return formatMessage(text(titleTextNumber(kind_, count())), {count(), folder});
+}
+
+QStringList PictureList::selectedInListOrder() const
+{
+    const QStringList& selected = selection_.paths();
+    const QSet<QString> chosen(selected.cbegin(), selected.cend());
+    QStringList ordered;
+    for (const QString& path : entries_.paths()) {
+        if (chosen.contains(path))
+            ordered.append(path);
+    }
+    return ordered;
 }
 
 } // namespace glimmora

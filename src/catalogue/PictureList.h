@@ -46,6 +46,8 @@ public:
     // Removes the path from the selection and every place in the entries.
     void remove(const QString& path);
     void selectOnly(const QString& path);
+    // The selected pictures in the order of the list.
+    QStringList selectedInListOrder() const;
 
     // The title line above the views; folder is the current folder for folder lists.
     QString title(const QString& folder = {}) const;

@@ -14,6 +14,9 @@
 #include "views/FolderTreeView.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStatusBar>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,34 @@ TEST_F(SelectionViewTest, ReverseMarkerSwapsTheCheckBoxesOfAMarkedAndAnUnmarkedP
     EXPECT_EQ(window->markedList().entries().paths(), QStringList{secondPicture});
     EXPECT_EQ(checkBox(0), Qt::Unchecked);
     EXPECT_EQ(checkBox(1), Qt::Checked);
+}
+
+TEST_F(SelectionViewTest, TheStatusLineNamesTheSelectionAndThePictureUnderTheMouse)
+{
+    auto window = openWindow({}, {}, true);
+    window->setScreen(S::OverviewPage);
+    auto* overview = dynamic_cast<OverviewPage*>(window->currentScreen());
+    ASSERT_NE(overview, nullptr);
+    QStatusBar& statusLine = *window->statusBar();
+    const auto selectionText = [&] { return statusLine.findChild<QLabel*>()->text(); };
+    // The window follows the selection of the views on its refresh timer.
+    const auto waitFor = [&](const QString& text) {
+        QElapsedTimer waited;
+        waited.start();
+        while (selectionText() != text && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return selectionText();
+    };
+
+    select(*window, {firstPicture});
+    EXPECT_EQ(waitFor(QStringLiteral("One picture selected (16x8, 1 KB)")), QStringLiteral("One picture selected (16x8, 1 KB)"));
+    select(*window, {firstPicture, secondPicture});
+    EXPECT_EQ(waitFor(QStringLiteral("2 pictures selected")), QStringLiteral("2 pictures selected"));
+
+    emit overview->statusText(QStringLiteral("the picture under the mouse"));
+    EXPECT_EQ(statusLine.currentMessage(), QStringLiteral("the picture under the mouse"));
+    emit overview->statusText({});
+    EXPECT_TRUE(statusLine.currentMessage().isEmpty());
 }
 
 } // namespace
