@@ -4,10 +4,10 @@
 #include "FormatsCommand.h"
 #include "InfoCommand.h"
 #include "ListCommand.h"
-#include "OrientCommand.h"
 #include "SegmentsCommand.h"
 #include "ThumbsCommand.h"
 #include "TransferCommand.h"
+#include "TransformCommand.h"
 #include "ViewCommand.h"
 
 namespace glimmora::cli {
@@ -38,9 +38,9 @@ FileArguments fileArguments(const QStringList& arguments)
 
 const QList<CliCommand>& cliCommands()
 {
-    static const QList<CliCommand> commands = {listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), orientCommand(), viewCommand(), thumbsCommand(),
-                                              copyCommand(), moveCommand()};
+    static const QList<CliCommand> commands = QList<CliCommand>{listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
+                                              infoCommand(), viewCommand(), thumbsCommand(),
+                                              copyCommand(), moveCommand()} + transformCommands();
     return commands;
 }
 

@@ -1,6 +1,7 @@
 #include "JpegFormat.h"
 
 #include "catalogue/SizeText.h"
+#include "core/FileReplacement.h"
 #include "core/NumberText.h"
 #include "jpeg/CommentSegment.h"
 #include "jpeg/EmbeddedAudio.h"
@@ -8,10 +9,15 @@
 #include "jpeg/IccProfile.h"
 #include "jpeg/InformationText.h"
 #include "jpeg/JpegHeader.h"
+#include "jpeg/LosslessTransform.h"
 #include "jpeg/Orientation.h"
+#include "jpeg/PictureDataRemoval.h"
 #include "jpeg/PictureDate.h"
 #include "jpeg/PictureSummaryReader.h"
 #include "jpeg/SegmentReader.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -73,9 +79,86 @@ bool JpegFileFormat::writeComment(const QString& path, const QString& comment)
     return writeCommentSegment(path, comment, taken.isValid() ? std::optional(taken) : std::nullopt).ok();
 }
 
+bool JpegFileFormat::rotateRight(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::RotateRight), options);
+}
+
+bool JpegFileFormat::rotateLeft(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::RotateLeft), options);
+}
+
+bool JpegFileFormat::mirrorLeftRight(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::MirrorLeftRight), options);
+}
+
+bool JpegFileFormat::mirrorTopBottom(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::MirrorTopBottom), options);
+}
+
+bool JpegFileFormat::mirrorMainDiagonal(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::MirrorMainDiagonal), options);
+}
+
+bool JpegFileFormat::mirrorSubDiagonal(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::MirrorSubDiagonal), options);
+}
+
+bool JpegFileFormat::makeGreyscale(const QString& path, int options)
+{
+    return losslessTransform(path, int(TransformKind::Greyscale), options);
+}
+
+bool JpegFileFormat::removePictureData(const QString& path, int)
+{
+    if (isWriteProtected(path))
+        return false;
+    const QDateTime lastWrite = QFileInfo(path).lastModified();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    MemorySegmentSource source(bytes);
+    const std::optional<QByteArray> stripped = withoutPictureData(source);
+    // A file without picture data would only be written anew as it is.
+    return stripped && *stripped != bytes && writeReplacement(path, *stripped, lastWrite).ok();
+}
+
 int JpegFileFormat::writeOrientation(const QString& path, int value) { return glimmora::writeOrientation(path, value); }
 
 int JpegFileFormat::readOrientation(const QString& path) { return glimmora::readOrientation(path); }
+
+bool JpegFileFormat::losslessCopy(const QString& source, const QString& target, QRect area, int options)
+{
+    const TransformRequest crop{TransformOperation::None, false, area};
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return transformInPlace(source, crop, options != 0, 1).ok();
+    return transformJpegFile(source, target, crop, options != 0, 1).ok();
+}
+
+bool JpegFileFormat::losslessTransform(const QString& path, int kind, int options)
+{
+    if (kind < int(TransformKind::RotateRight) || kind > int(TransformKind::AutoRotate))
+        return false;
+    const TransformKind asked = TransformKind(kind);
+    if (asked == TransformKind::RemovePictureData)
+        return removePictureData(path, options);
+    if (asked == TransformKind::AutoRotate) {
+        // Without an operation the transformation takes it from the orientation handed in.
+        const int orientation = readOrientation(path);
+        return operationForOrientation(orientation) != TransformOperation::None
+            && transformInPlace(path, {}, options != 0, orientation).ok();
+    }
+    const TransformRequest request{transformKindInfo(asked).operation, asked == TransformKind::Greyscale, {}};
+    return transformInPlace(path, request, options != 0, 1).ok();
+}
 
 std::optional<RgbPixels> JpegFileFormat::decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge)
 {

@@ -39,8 +39,26 @@ public:
     std::optional<QByteArray> colourProfile(const QString& path) override;
     // The file keeps the date the picture was taken as its modification time.
     bool writeComment(const QString& path, const QString& comment) override;
+    // The lossless operations replace the picture by its transformed self (through a ".trans"
+    // file beside it, which keeps the picture's date as its time); options other than 0 turn the
+    // embedded thumbnails and previews along.
+    bool rotateRight(const QString& path, int options) override;
+    bool rotateLeft(const QString& path, int options) override;
+    bool mirrorLeftRight(const QString& path, int options) override;
+    bool mirrorTopBottom(const QString& path, int options) override;
+    bool mirrorMainDiagonal(const QString& path, int options) override;
+    bool mirrorSubDiagonal(const QString& path, int options) override;
+    bool makeGreyscale(const QString& path, int options) override;
+    // Succeeds only when there was picture data to remove and the file was rewritten without it.
+    bool removePictureData(const QString& path, int options) override;
     int writeOrientation(const QString& path, int value) override;
     int readOrientation(const QString& path) override;
+    // Crops the area (all 0: nothing) out of source into target; when both name the same file
+    // the picture is replaced as by the operations above.
+    bool losslessCopy(const QString& source, const QString& target, QRect area, int options) override;
+    // The operation of a TransformKind by its number: 1 to 7 as the operations above, 9 turns the
+    // picture upright by its orientation flag (2 to 8; any other flag fails).
+    bool losslessTransform(const QString& path, int kind, int options) override;
     std::optional<RgbPixels> decodeFile(const QString& path, QSize box, DecodeScale scale, bool enlarge) override;
     // A JFXX thumbnail, else the EXIF one, else a JPEG stream inside a picture-data segment.
     std::optional<EmbeddedThumbnail> embeddedThumbnail(const QString& path, bool checkAudio) override;

@@ -1,0 +1,144 @@
+#include "CliRun.h"
+
+#include "jpeg/Orientation.h"
+#include "jpeg/TurboJpeg.h"
+
+#include "support/JpegFixture.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace glimmora::cli {
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSize frameSizeOf(const QString& path)
+{
+    const std::optional<JpegFrame> frame = readJpegFrame(contentOf(path));
+    return frame ? frame->size() : QSize();
+}
+
+QByteArray jpegWithOrientation(int orientation)
+{
+    test::TiffBuilder tiff;
+    tiff.addShort(0, 0x0112, quint16(orientation));
+    return test::jpegWithSegments({test::exifSegment(tiff.build())}, 64, 32);
+}
+
+class CliTransform : public testing::Test {
+protected:
+    QString write(const QString& name, int orientation = 1) { return folder.write(name, jpegWithOrientation(orientation)); }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(CliTransform, RotateChangesEachFileInPlace)
+{
+    const QString first = write(QStringLiteral("a.jpg"));
+    const QString second = write(QStringLiteral("b.jpg"));
+
+    const CliRun run = runWith({QStringLiteral("rotate"), first, second});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(frameSizeOf(first), QSize(32, 64));
+    EXPECT_EQ(frameSizeOf(second), QSize(32, 64));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+}
+
+TEST_F(CliTransform, TheStatusTellsWhetherEveryFileChanged)
+{
+    const QString picture = write(QStringLiteral("a.jpg"));
+
+    const CliRun run = runWith({QStringLiteral("mirror"), picture, folder.file(QStringLiteral("gone.jpg"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("gone.jpg")));
+    EXPECT_EQ(runWith({QStringLiteral("autorotate"), picture}).status, 1) << "the flag is 1";
+    EXPECT_EQ(runWith({QStringLiteral("rotate"), QStringLiteral("--sideways"), picture}).status, 2);
+    EXPECT_EQ(runWith({QStringLiteral("grey"), QStringLiteral("--flag-only"), picture}).status, 2);
+    EXPECT_EQ(runWith({QStringLiteral("rotate")}).status, 2);
+}
+
+TEST_F(CliTransform, CopyAndKeepOriginalLeaveTheOldPicture)
+{
+    const QString picture = write(QStringLiteral("a.jpg"));
+    const QByteArray before = contentOf(picture);
+
+    EXPECT_EQ(runWith({QStringLiteral("rotate-left"), QStringLiteral("--copy"), picture}).status, 0);
+    EXPECT_EQ(contentOf(picture), before);
+    EXPECT_EQ(frameSizeOf(folder.file(QStringLiteral("Copy of a.jpg"))), QSize(32, 64));
+
+    EXPECT_EQ(runWith({QStringLiteral("transpose"), QStringLiteral("--keep-original"), picture}).status, 0);
+    EXPECT_EQ(contentOf(picture + QStringLiteral(".original")), before);
+    EXPECT_EQ(runWith({QStringLiteral("restore"), picture}).status, 0);
+    EXPECT_EQ(contentOf(picture), before);
+}
+
+TEST_F(CliTransform, RestoreWithoutTheOriginalChangesNothing)
+{
+    const QString picture = write(QStringLiteral("a.jpg"));
+    const QByteArray before = contentOf(picture);
+
+    EXPECT_EQ(runWith({QStringLiteral("restore"), picture}).status, 1);
+    EXPECT_EQ(contentOf(picture), before);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("a.jpg")});
+}
+
+TEST_F(CliTransform, FlagOnlyTurnsByTheOrientationFlag)
+{
+    const QString picture = write(QStringLiteral("a.jpg"));
+    const QByteArray before = contentOf(picture);
+
+    EXPECT_EQ(runWith({QStringLiteral("rotate"), QStringLiteral("--flag-only"), picture}).status, 0);
+    EXPECT_EQ(readOrientation(picture), 6);
+    EXPECT_EQ(contentOf(picture).size(), before.size());
+    EXPECT_EQ(runWith({QStringLiteral("autorotate"), picture}).status, 0);
+    EXPECT_EQ(frameSizeOf(picture), QSize(32, 64));
+    EXPECT_EQ(readOrientation(picture), 1);
+}
+
+TEST_F(CliTransform, CropKeepsTheAskedEdges)
+{
+    const QString picture = write(QStringLiteral("a.jpg"));
+
+    EXPECT_EQ(runWith({QStringLiteral("crop"), QStringLiteral("--rect"), QStringLiteral("20,0,20,16"), picture}).status, 0);
+    // The left edge moves to the block at 16 and the width grows by the 4 cut off.
+    EXPECT_EQ(frameSizeOf(picture), QSize(24, 16));
+    EXPECT_EQ(runWith({QStringLiteral("crop"), QStringLiteral("--rect"), QStringLiteral("0,0,99,16"), picture}).status, 1);
+    EXPECT_EQ(runWith({QStringLiteral("crop"), QStringLiteral("--rect"), QStringLiteral("1,2,3"), picture}).status, 2);
+}
+
+TEST_F(CliTransform, OrientSetsTheValueOfEveryFile)
+{
+    const QString first = write(QStringLiteral("a.jpg"), 1);
+    const QString second = write(QStringLiteral("b.jpg"), 6);
+
+    EXPECT_EQ(runWith({QStringLiteral("orient"), QStringLiteral("--value"), QStringLiteral("6"), first, second}).status, 1)
+        << "b.jpg holds 6 already";
+    EXPECT_EQ(readOrientation(first), 6);
+    EXPECT_EQ(readOrientation(second), 6);
+    EXPECT_EQ(runWith({QStringLiteral("orient"), QStringLiteral("--value"), QStringLiteral("3"), first, second}).status, 0);
+    EXPECT_EQ(readOrientation(second), 3);
+    EXPECT_EQ(runWith({QStringLiteral("orient"), QStringLiteral("--value"), QStringLiteral("3")}).status, 2);
+}
+
+TEST_F(CliTransform, EveryCommandAnswersHelp)
+{
+    for (const char* command : {"rotate", "rotate-left", "mirror", "flip", "transpose", "transverse", "grey",
+                                "autorotate", "crop", "orient", "restore"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = runWith({QString::fromLatin1(command), QStringLiteral("--help")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: glimmora-cli %1").arg(QLatin1String(command))));
+    }
+}
+
+} // namespace
+} // namespace glimmora::cli
