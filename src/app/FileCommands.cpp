@@ -85,7 +85,7 @@ void FileCommands::deleteSelection(bool controlHeld)
     {
         const WaitCursor waiting;
         PictureDeletion deletion(context_.prompts);
-        deletePictures(request.pictures, deletion, context_.broadcaster(), current, context_.marked);
+        tellFoldersOf(deletePictures(request.pictures, deletion, context_.broadcaster(), current, context_.marked));
     }
     if (current.count() == 0)
         callIfSet(hooks_.showFolderView);
@@ -119,6 +119,17 @@ void FileCommands::dropOnFolder(const QString& folder, const QStringList& pictur
         transferSelection(pictures, folder, *mode);
 }
 
+void FileCommands::tellFoldersOf(const QStringList& pictures) const
+{
+    if (!hooks_.folderChanged)
+        return;
+    QSet<QString> folders;
+    for (const QString& picture : pictures)
+        folders.insert(folderOf(picture));
+    for (const QString& folder : std::as_const(folders))
+        hooks_.folderChanged(folder);
+}
+
 void FileCommands::transferSelection(const QStringList& pictures, const QString& folder, TransferMode mode)
 {
     if (pictures.isEmpty())
@@ -132,11 +143,10 @@ void FileCommands::transferSelection(const QStringList& pictures, const QString&
         connectTransferTask(task, updates);
         dialogs_.runTransfer(task);
     }
-    if (hooks_.folderChanged) {
+    if (hooks_.folderChanged)
         hooks_.folderChanged(QDir::cleanPath(target));
-        if (mode == TransferMode::Move)
-            hooks_.folderChanged(folderOf(pictures.first()));
-    }
+    if (mode == TransferMode::Move)
+        tellFoldersOf(pictures);
     if (mode == TransferMode::Move)
         callIfSet(hooks_.refreshCurrentList);
 }

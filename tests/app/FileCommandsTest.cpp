@@ -119,7 +119,8 @@ protected:
                 ++dropMenus;
                 return dropAction;
             };
-            FileCommandHooks hooks{[this] { ++folderViewsShown; }, [this] { ++refreshes; }, {}};
+            FileCommandHooks hooks{[this] { ++folderViewsShown; }, [this] { ++refreshes; },
+                                   [this](const QString& folder) { changedFolders.append(folder); }};
             commands_.emplace(FileCommandContext{[this]() -> PictureList& { return current; },
                                                  [this]() -> PictureBroadcaster& { return broadcaster; }, marked,
                                                  actionList, comments, settings, prompts},
@@ -151,6 +152,7 @@ protected:
     int dropMenus = 0;
     int folderViewsShown = 0;
     int refreshes = 0;
+    QStringList changedFolders;
 
 private:
     std::optional<FileCommands> commands_;
@@ -226,6 +228,8 @@ TEST_F(FileCommandsTest, AnEmptiedListShowsTheFolderViewAgain)
     EXPECT_TRUE(marked.entries().isEmpty());
     EXPECT_EQ(folderViewsShown, 1);
     EXPECT_TRUE(QDir(source).isEmpty());
+    // The folder tree counts the folder's pictures again.
+    EXPECT_EQ(changedFolders, QStringList{QDir::cleanPath(source)});
 }
 
 TEST(DeleteConfirmationDialogTest, NoIsTheDefaultAndTheCheckBoxIsReported)
@@ -270,6 +274,7 @@ TEST_F(FileCommandsTest, TwoPicturesMoveThroughTheWindowWithTheirCompanions)
     EXPECT_EQ(marked.entries().paths(), QStringList{target + QStringLiteral("IMG_2.jpg")});
     EXPECT_EQ(comments.getComment(target + QStringLiteral("IMG_1.jpg")), QStringLiteral("harbour"));
     EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(changedFolders, (QStringList{QDir::cleanPath(target), QDir::cleanPath(source)}));
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
