@@ -5,8 +5,10 @@
 // is on the screen:
 // - NextPrefetched: the next picture of the list, after the view has loaded it into its cache;
 // - NextCold: a picture the view has not seen, its caches emptied first;
-// - ZoomChange: from zoom level 1 (100 %) to level 2 (125 %) in zoom mode.
-// Each reports peakResidentMiB, the process's resident high-water mark (VmHWM) so far.
+// - ZoomChange: from zoom level 1 (100 %) to level 2 (125 %) in zoom mode;
+// - VipsthumbnailCold: `vipsthumbnail -s 1920` fitting the same picture as NextCold's first, a new
+//   process each time (it pays its start; the file is in the page cache as it is for us).
+// Ours report peakResidentMiB, the process's resident high-water mark (VmHWM) so far.
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
@@ -19,8 +21,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -188,6 +192,25 @@ void ZoomChange(benchmark::State& state)
     reportPeak(state);
 }
 
+void VipsthumbnailCold(benchmark::State& state)
+{
+    Bench& data = *bench();
+    const QString output = QFileInfo(data.paths[0]).absolutePath() + QStringLiteral("/vipsthumbnail.v");
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess tool;
+        tool.start(QStringLiteral("vipsthumbnail"), {QStringLiteral("-s"), QStringLiteral("1920"), data.paths[0],
+                                                     QStringLiteral("-o"), output});
+        if (!tool.waitForFinished(patienceMilliseconds) || tool.exitStatus() != QProcess::NormalExit ||
+            tool.exitCode() != 0) {
+            state.SkipWithError("vipsthumbnail failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +229,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("NextPrefetched", NextPrefetched)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NextCold", NextCold)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ZoomChange", ZoomChange)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("VipsthumbnailCold", VipsthumbnailCold)
+        ->Iterations(8)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench().reset();

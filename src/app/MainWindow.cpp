@@ -124,7 +124,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     readPersonalLists();
     bindBroadcaster();
     // The enabling rules ask the show from the first command on.
-    showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, reader_.comments(),
+    showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, formats_, reader_.comments(),
                                                           [this](int index) { choosePicture(index); });
     createCommands();
     createWidgets();
@@ -460,6 +460,7 @@ void MainWindow::setScreen(quint64 value, bool refresh)
     const ScreenChange change = state_.setScreen(value);
     if (!change.changed)
         return;
+    showCommands_->stopShow();
     if (currentScreen_ && !change.keepsScreenObject)
         currentScreen_->deactivate();
     updateTabBar(change.to);
@@ -1154,6 +1155,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         if (!atKeyReceiver)
             break;
+        if (addressBoxTakesKey(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
         if (offerKeyToScreen(*static_cast<QKeyEvent*>(event)))
             return true;
         // The selection changes in the views, which do not tell the window: the rules are
@@ -1179,6 +1182,17 @@ void MainWindow::pointerMoved(const QMouseEvent& move)
         showSelectionView(*shown);
 }
 
+// The address box opens what was typed into it on Return, which is otherwise the window's key.
+bool MainWindow::addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const
+{
+    const bool returnKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!returnKey || key.modifiers() != Qt::NoModifier || !widget || !addressBox_->isAncestorOf(widget))
+        return false;
+    key.accept();
+    return true;
+}
+
 bool MainWindow::offerKeyToScreen(QKeyEvent& key)
 {
     if (pressedWhileNavigating(key)) {
@@ -1188,6 +1202,9 @@ bool MainWindow::offerKeyToScreen(QKeyEvent& key)
     }
     if (!screenTakesKeys() || isModifierOnly(key.key()))
         return false;
+    // Pause is the show's own key: pausing first would make it continue at once.
+    if (key.key() != Qt::Key_Pause)
+        showCommands_->pauseForKey();
     QElapsedTimer handling;
     handling.start();
     if (!currentScreen_->handleKey(&key))

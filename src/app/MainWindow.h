@@ -173,6 +173,7 @@ private:
 
     // The input that reaches the window before its widgets and commands.
     void pointerMoved(const QMouseEvent& move);
+    bool addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const;
     bool offerKeyToScreen(QKeyEvent& key);
     bool screenTakesKeys() const;
     bool pressedWhileNavigating(const QKeyEvent& key) const;

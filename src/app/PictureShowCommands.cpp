@@ -6,18 +6,43 @@
 
 #include "catalogue/CommentStore.h"
 #include "core/SettingsStore.h"
+#include "core/StringTable.h"
+#include "imaging/DetailColumns.h"
 #include "views/ControlButtonBar.h"
 #include "views/PictureView.h"
 #include "views/ShowSettings.h"
 #include "views/StandardViewScreen.h"
 
-namespace glimmora {
+#include <QFileInfo>
+#include <QMenu>
 
-PictureShowCommands::PictureShowCommands(MainWindow& window, SettingsStore& settings, CommentStore& comments,
-                                         std::function<void(int)> choosePicture)
+namespace glimmora {
+namespace {
+
+// "&Format settings..."
+constexpr int formatSettingsText = 348;
+
+// The comment band's texts: the file's own two comments as the detail view reads them, then the
+// comment the program keeps. Safe on the picture loader's thread.
+QStringList commentBandTexts(const QString& path, const FormatRegistry& formats, CommentStore& comments)
+{
+    const PictureFacts facts = readPictureFacts(path, formats, comments);
+    QStringList texts;
+    if (facts.summary)
+        texts << QString::fromUtf16(facts.summary->comment) << QString::fromUtf16(facts.summary->userComment);
+    texts << facts.keptComment;
+    return texts;
+}
+
+} // namespace
+
+PictureShowCommands::PictureShowCommands(MainWindow& window, SettingsStore& settings, const FormatRegistry& formats,
+                                         CommentStore& comments, std::function<void(int)> choosePicture)
     : window_(window),
       settings_(settings),
+      formats_(formats),
       comments_(comments),
+      formatSettings_(formats, settings, window.prompts(), [&window] { window.broadcaster().refreshAll(true); }),
       choosePicture_(std::move(choosePicture)),
       show_(*this, [this] { return clock_.elapsed(); })
 {
@@ -44,7 +69,8 @@ void PictureShowCommands::attachStandardView(StandardViewScreen* screen)
 {
     standardView_ = screen;
     PictureView& view = screen->pictureView();
-    view.setCommentSource([this](const QString& path) { return QStringList{comments_.listComment(path)}; });
+    view.setCommentSource([this](const QString& path) { return commentBandTexts(path, formats_, comments_); });
+    connect(screen, &StandardViewScreen::pictureMenuRequested, this, &PictureShowCommands::showPictureMenu);
     connect(&view, &PictureView::userScrolled, this, [this] {
         show_.userScrolled();
         scheduleTick();
@@ -68,6 +94,35 @@ void PictureShowCommands::informationModeChanged()
 {
     if (standardView_)
         standardView_->pictureView().setInformationMode(window_.displayState().exifInfoInPicture());
+}
+
+void PictureShowCommands::stopShow()
+{
+    if (!show_.isRunning())
+        return;
+    show_.stop();
+    showRunningChanged();
+}
+
+void PictureShowCommands::pauseForKey()
+{
+    show_.pause();
+    scheduleTick();
+}
+
+bool PictureShowCommands::openFormatSettings()
+{
+    if (!standardView_ || standardView_->pictureView().path().isEmpty())
+        return false;
+    return formatSettings_.run(u'.' + QFileInfo(standardView_->pictureView().path()).suffix(), &window_);
+}
+
+void PictureShowCommands::showPictureMenu(QPoint at)
+{
+    QMenu menu(&window_);
+    const QAction* formatSettings = menu.addAction(text(formatSettingsText));
+    if (menu.exec(at) == formatSettings)
+        openFormatSettings();
 }
 
 void PictureShowCommands::startOrStop()

@@ -23,13 +23,14 @@ bool AutoShow::start(int delaySeconds) {
     if (running_ || host_.pictureCount() < 2)
         return false;
     fullScreenWindowAtStart_ = host_.fullScreenWindowOn();
+    if (!host_.pictureOnlyOn() && !fullScreenWindowAtStart_)
+        host_.saveWindowPlacement();
+    // Choosing another screen stops a running show: the show runs from when it is shown.
+    host_.showStandardView();
     running_ = true;
     paused_ = false;
     periodMilliseconds_ = qint64(delaySeconds < 0 ? defaultDelaySeconds : delaySeconds) * 1000;
     restartTimer();
-    if (!host_.pictureOnlyOn() && !fullScreenWindowAtStart_)
-        host_.saveWindowPlacement();
-    host_.showStandardView();
     host_.setPictureOnly(true);
     return true;
 }

@@ -1,10 +1,15 @@
 #include "PictureLoader.h"
 
+#include "PictureOverlays.h"
+
 #include "catalogue/FormatRegistry.h"
 #include "core/WorkerThread.h"
 #include "imaging/PixelImageConversion.h"
 #include "imaging/ViewPicture.h"
+#include "imaging/ViewPictureSettings.h"
+#include "jpeg/PictureDate.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <atomic>
@@ -70,6 +75,45 @@ bool formatOffersLargerZoom(const FormatRegistry& formats, const QString& path)
     return format && (format->capabilities() & FormatCapability::OffersLargerZoom);
 }
 
+// The texts of the upper left corner and of the comment band.
+void describe(LoadedPicture& picture, const FormatRegistry& formats, const CommentSource& comments)
+{
+    const QString& path = picture.request.path;
+    picture.dateText = pictureDateTexts(readPictureDate(path)).shortText;
+    if (const std::unique_ptr<PictureFormat> format = formats.createFor(path))
+        picture.informationText = format->informationText(path, QFileInfo(path).size(), picture.dateText);
+    if (comments)
+        picture.commentText = commentBandText(comments(path));
+}
+
+// The overview of the last zoomed picture: it is the same at every zoom level, so changing the
+// level does not make it again.
+class OverviewMemo {
+public:
+    QImage overviewOf(const QString& path, const QImage& zoomed, QSize fullSize)
+    {
+        const std::lock_guard lock(mutex_);
+        if (path != path_ || fullSize != fullSize_ || overview_.isNull()) {
+            overview_ = zoomOverviewPicture(zoomed, fullSize);
+            path_ = path;
+            fullSize_ = fullSize;
+        }
+        return overview_;
+    }
+    void forget(const QString& path)
+    {
+        const std::lock_guard lock(mutex_);
+        if (path.isEmpty() || path == path_)
+            overview_ = {};
+    }
+
+private:
+    std::mutex mutex_;
+    QString path_;
+    QSize fullSize_;
+    QImage overview_;
+};
+
 } // namespace
 
 class PictureLoader::Worker final : public WorkerThread {
@@ -127,12 +171,27 @@ public:
     {
         fitted_.forgetFile(path);
         zoomed_.forgetFile(path);
+        overviews_.forget(path);
     }
 
     void clearCaches()
     {
         fitted_.clearCache();
         zoomed_.clearCache();
+        overviews_.forget({});
+    }
+
+    // Taken up by the next load, so that the window does not wait for one that runs.
+    void setPictureSettings(const ViewPictureSettings& settings)
+    {
+        const std::lock_guard lock(queueMutex_);
+        pendingSettings_ = settings;
+    }
+
+    void setCommentSource(CommentSource source)
+    {
+        const std::lock_guard lock(pictureMutex_);
+        comments_ = std::move(source);
     }
 
     void setFittedCacheCapacity(int capacity) { fitted_.setCacheCapacity(capacity); }
@@ -174,6 +233,7 @@ private:
 
     ShownPicture& prepared(const PictureRequest& request)
     {
+        applyPendingSettings();
         ShownPicture& picture = request.kind == PictureKind::Fitted ? fitted_ : zoomed_;
         if (request.kind == PictureKind::Fitted) {
             picture.setBox(request.box);
@@ -186,6 +246,20 @@ private:
         return picture;
     }
 
+    void applyPendingSettings()
+    {
+        std::optional<ViewPictureSettings> settings;
+        {
+            const std::lock_guard lock(queueMutex_);
+            settings = std::exchange(pendingSettings_, std::nullopt);
+        }
+        if (!settings)
+            return;
+        settings->applyTo(fitted_);
+        settings->applyTo(zoomed_);
+        overviews_.forget({});
+    }
+
     bool runsShow()
     {
         const std::lock_guard lock(queueMutex_);
@@ -194,8 +268,10 @@ private:
 
     void run(const Job& job)
     {
-        LoadedPicture result{job.request, {}, {}, false};
+        LoadedPicture result;
+        result.request = job.request;
         bool loaded = false;
+        CommentSource comments;
         {
             const std::lock_guard lock(pictureMutex_);
             ShownPicture& picture = prepared(job.request);
@@ -213,12 +289,17 @@ private:
                     result.image = shownImage(picture, job.request);
                 result.fullSize = picture.fullSize();
             }
+            comments = comments_;
         }
         if (!runsShow()) {
             post([request = job.request](PictureLoader& owner) { emit owner.prefetched(request); });
             return;
         }
         result.formatZooms = loaded && formatOffersLargerZoom(formats_, job.request.path);
+        if (job.request.kind == PictureKind::Fitted)
+            describe(result, formats_, comments);
+        if (job.request.kind == PictureKind::Zoomed)
+            result.overview = overviews_.overviewOf(job.request.path, result.image, result.fullSize);
         post([result = std::move(result)](PictureLoader& owner) { emit owner.loaded(result); });
     }
 
@@ -239,12 +320,15 @@ private:
     std::optional<PictureRequest> pendingShow_;
     std::optional<PictureRequest> pendingPrefetch_;
     std::optional<Job> running_;
+    std::optional<ViewPictureSettings> pendingSettings_;
     std::atomic_bool abort_ = false;
 
     // Held while a picture loads or is asked about.
     std::mutex pictureMutex_;
     ShownPicture fitted_;
     ShownPicture zoomed_;
+    CommentSource comments_;
+    OverviewMemo overviews_;
 };
 
 PictureLoader::PictureLoader(const FormatRegistry& formats, int fittedCacheCapacity, QObject* parent)
@@ -260,6 +344,10 @@ void PictureLoader::requestShow(const PictureRequest& request) { worker_->submit
 void PictureLoader::requestPrefetch(const PictureRequest& request) { worker_->submitPrefetch(request); }
 
 bool PictureLoader::isCached(const PictureRequest& request) const { return worker_->isCached(request); }
+
+void PictureLoader::setPictureSettings(const ViewPictureSettings& settings) { worker_->setPictureSettings(settings); }
+
+void PictureLoader::setCommentSource(CommentSource source) { worker_->setCommentSource(std::move(source)); }
 
 void PictureLoader::forgetFile(const QString& path) { worker_->forgetFile(path); }
 

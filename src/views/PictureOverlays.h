@@ -26,7 +26,7 @@ QString commentBandText(const QStringList& comments);
 // 16 pixels above the bottom edge, written twice a pixel apart so that it stands out.
 void drawCommentBand(QImage& frame, const QString& text, const QFont& font, QColor textColour);
 
-// The zoomed picture reduced to the overview's size, made once per zoomed picture.
+// The zoomed picture reduced to the overview's size; the same at every zoom level.
 QImage zoomOverviewPicture(const QImage& zoomed, QSize fullPicture);
 // The overview of the whole picture in the view's upper left corner, framed, with a frame
 // around the part of the picture the view shows.

@@ -5,12 +5,11 @@
 #include "SettingColour.h"
 #include "ShowSettings.h"
 
-#include "catalogue/FormatRegistry.h"
 #include "core/MessageFormat.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
 #include "imaging/CacheCapacities.h"
-#include "jpeg/PictureDate.h"
+#include "imaging/ViewPictureSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,12 +42,6 @@ QImage emptyFrame(QSize size, QColor background)
     return frame;
 }
 
-QString informationTextOf(const QString& path, const FormatRegistry& formats, const QString& modified)
-{
-    const std::unique_ptr<PictureFormat> format = formats.createFor(path);
-    return format ? format->informationText(path, QFileInfo(path).size(), modified) : QString();
-}
-
 // Where a picture smaller than the view stands centred and a larger one starts at its beginning.
 QPoint startingOffset(QSize picture, QSize view)
 {
@@ -60,13 +53,13 @@ QPoint startingOffset(QSize picture, QSize view)
 PictureView::PictureView(SettingsStore& settings, const FormatRegistry& formats, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
-      formats_(formats),
       loader_(new PictureLoader(formats, pictureCacheSize(settings), this)),
       random_(RandomSource::unpredictable()),
       horizontal_(new QScrollBar(Qt::Horizontal, this)),
       vertical_(new QScrollBar(Qt::Vertical, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    readPictureSettings();
     connect(loader_, &PictureLoader::loaded, this, &PictureView::pictureLoaded);
     connect(loader_, &PictureLoader::decodingStarted, this, &PictureView::decodingStarted);
     connect(loader_, &PictureLoader::prefetched, this,
@@ -103,7 +96,6 @@ void PictureView::showPicture(const QString& path, const QString& nextPath)
     panoramaTimer_.stop();
     if (path.isEmpty()) {
         fitted_.reset();
-        prepareInformationTexts();
         composeFrame();
         return;
     }
@@ -142,11 +134,13 @@ void PictureView::setInformationMode(int exifInfoInPicture)
     composeFrame();
 }
 
-void PictureView::setCommentSource(std::function<QStringList(const QString&)> source)
+void PictureView::setCommentSource(CommentSource source)
 {
-    commentSource_ = std::move(source);
-    composeFrame();
+    loader_->setCommentSource(std::move(source));
+    reload();
 }
+
+void PictureView::readPictureSettings() { loader_->setPictureSettings(ViewPictureSettings::read(settings_)); }
 
 PictureRequest PictureView::fittedRequest(const QString& path) const
 {
@@ -180,8 +174,6 @@ void PictureView::fittedPictureLoaded(const LoadedPicture& picture)
     const bool replacesPicture = !fitted_ || fitted_->request.path != picture.request.path;
     fitted_ = picture;
     fittedOffset_ = startingOffset(picture.image.size(), size());
-    if (replacesPicture)
-        prepareInformationTexts();
     composeFrame(replacesPicture);
     startPanoramaScroll();
     emit pictureShown(path_);
@@ -197,7 +189,7 @@ void PictureView::zoomedPictureLoaded(const LoadedPicture& picture)
     unsetCursor();
     zoomedImage_ = picture.image;
     zoomFullSize_ = picture.fullSize;
-    zoomOverview_ = zoomOverviewPicture(zoomedImage_, zoomFullSize_);
+    zoomOverview_ = picture.overview;
     setDrawnOffset(zoom_.offset);
     composeFrame();
 }
@@ -209,18 +201,18 @@ void PictureView::decodingStarted(const PictureRequest& request)
         return;
     waiting_ = true;
     setCursor(Qt::WaitCursor);
-    composeFrame();
+    // The frame shown stays, with the wait box over it, until the picture comes.
+    transition_.finish();
+    paintWaitBox(frame_);
+    update();
 }
 
-void PictureView::prepareInformationTexts()
+const QString& PictureView::informationText() const
 {
-    shortText_.clear();
-    longText_.clear();
-    if (path_.isEmpty())
-        return;
-    const PictureDateTexts date = pictureDateTexts(readPictureDate(path_));
-    shortText_ = date.shortText;
-    longText_ = informationTextOf(path_, formats_, date.shortText);
+    static const QString none;
+    if (!fitted_ || (informationMode_ != 1 && informationMode_ != 2))
+        return none;
+    return informationMode_ == 1 ? fitted_->dateText : fitted_->informationText;
 }
 
 void PictureView::setZoomMode(bool on)
@@ -362,11 +354,10 @@ void PictureView::paintOverlays(QImage& frame) const
     if (!fitted_ || fitted_->image.isNull())
         return;
     const QColor textColour = settingColour(settings_, QStringLiteral("TextColor"));
-    if (informationMode_ == 1 || informationMode_ == 2)
-        drawInformationBox(frame, informationMode_ == 1 ? shortText_ : longText_, QApplication::font(), textColour);
+    drawInformationBox(frame, informationText(), QApplication::font(), textColour);
     const bool bandShown = !pictureOnly_ || settings_.getBool(QStringLiteral("PicturetextInFullscreen"), true);
-    if (bandShown && commentSource_)
-        drawCommentBand(frame, commentBandText(commentSource_(path_)), QApplication::font(), textColour);
+    if (bandShown)
+        drawCommentBand(frame, fitted_->commentText, QApplication::font(), textColour);
 }
 
 void PictureView::updateScrollBars()
@@ -433,9 +424,9 @@ void PictureView::resizeEvent(QResizeEvent* event)
 
 bool PictureView::overInformationBox(QPoint position) const
 {
-    if (informationMode_ != 1 && informationMode_ != 2)
+    const QString& shown = informationText();
+    if (shown.isEmpty())
         return false;
-    const QString& shown = informationMode_ == 1 ? shortText_ : longText_;
     const QRect measured = QFontMetrics(QApplication::font())
                                .boundingRect(rect(), Qt::TextExpandTabs | Qt::TextHideMnemonic, shown);
     return QRect(0, 0, measured.width() + 4, measured.height()).contains(position);

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QScrollBar;
@@ -51,8 +50,14 @@ public:
     void setShowRunning(bool running) { showRunning_ = running; }
     // What the upper left corner says: 0 nothing, 1 the date, 2 the information text.
     void setInformationMode(int exifInfoInPicture);
-    // The comment texts of a picture, for the comment band; none without a source.
-    void setCommentSource(std::function<QStringList(const QString&)> source);
+    // The comment texts of a picture, for the comment band; none without a source. Called on
+    // the loader's thread.
+    void setCommentSource(CommentSource source);
+    // The settings that make the pictures (gamma, dead pixels, orientation, anti-aliasing) are
+    // read again for the loads to come.
+    void readPictureSettings();
+    // The comment band's text of the shown picture.
+    QString commentText() const { return fitted_ ? fitted_->commentText : QString(); }
 
     bool isZoomed() const { return zoomed_; }
     void setZoomMode(bool on);
@@ -101,7 +106,8 @@ private:
     void fittedPictureLoaded(const LoadedPicture& picture);
     void zoomedPictureLoaded(const LoadedPicture& picture);
     void decodingStarted(const PictureRequest& request);
-    void prepareInformationTexts();
+    // What the upper left corner says of the shown picture; empty when it says nothing.
+    const QString& informationText() const;
 
     // The picture drawn now and where its top left corner lies in the view.
     const QImage& drawnPicture() const;
@@ -125,7 +131,6 @@ private:
     bool overCheckBox(QPoint position) const;
 
     SettingsStore& settings_;
-    const FormatRegistry& formats_;
     PictureLoader* loader_;
     TransitionPlayer transition_;
     RandomSource random_;
@@ -136,9 +141,6 @@ private:
     std::optional<LoadedPicture> fitted_;
     QPoint fittedOffset_;
     bool waiting_ = false;
-    QString shortText_;
-    QString longText_;
-    std::function<QStringList(const QString&)> commentSource_;
 
     bool zoomed_ = false;
     ZoomPosition zoom_;

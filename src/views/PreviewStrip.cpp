@@ -238,8 +238,17 @@ bool PreviewStrip::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void PreviewStrip::setShowRunning(bool running) {
+    showRunning_ = running;
+    if (running && tooltipIndex_ >= 0) {
+        tooltipIndex_ = -1;
+        QToolTip::hideText();
+    }
+}
+
 void PreviewStrip::showTooltip(QPoint position, QPoint globalPosition) {
-    const int index = settings_.getBool(QStringLiteral("PreviewTooltip"), true) ? tileAt(position) : -1;
+    const bool offered = !showRunning_ && settings_.getBool(QStringLiteral("PreviewTooltip"), true);
+    const int index = offered ? tileAt(position) : -1;
     if (index < 0) {
         tooltipIndex_ = -1;
         QToolTip::hideText();

@@ -40,6 +40,10 @@ public:
     // Where the check box of the tile in this slot sits.
     QRect markerBoxRect(int slot) const;
     QScrollBar& scrollBar() { return *scrollBar_; }
+    // No tool tip while a show runs.
+    void setShowRunning(bool running);
+    // The index of the tile whose tool tip is shown, -1 for none.
+    int tooltipIndex() const { return tooltipIndex_; }
 
 signals:
     // A click or Enter on a tile: its picture is to become the current one.
@@ -81,6 +85,7 @@ private:
     int first_ = 0;
     int focused_ = 0;
     int tooltipIndex_ = -1;
+    bool showRunning_ = false;
 };
 
 } // namespace glimmora

@@ -76,6 +76,7 @@ void StandardViewScreen::setFillsWindow(bool fills) {
 void StandardViewScreen::setShowRunning(bool running) {
     showRunning_ = running;
     view_->setShowRunning(running);
+    strip_->setShowRunning(running);
     controlButtons_->setShowRunning(running);
     updateControlButtons();
 }
@@ -191,7 +192,11 @@ void StandardViewScreen::paintEvent(QPaintEvent*) {
                    settingColour(settings_, QStringLiteral("TextColor")));
 }
 
-void StandardViewScreen::reloadAll() { refresh(); }
+void StandardViewScreen::reloadAll() {
+    // The settings may have changed: the caches were emptied for it.
+    view_->readPictureSettings();
+    refresh();
+}
 
 void StandardViewScreen::pictureChanged(const QString& path, quint32) {
     strip_->update();

@@ -49,11 +49,21 @@ TEST_F(CommandKeysTest, EveryKeyReachesItsCommandInTheWindow)
 
     auto window = openWindow();
     activate(*window);
+    // Pause needs a running show: one runs until the first other screen is chosen.
+    ASSERT_TRUE(window->runCommand(Command::StartShow));
     QList<int> ran;
     const QList<int> withKeys = recordEveryCommand(*window, ran);
     int pressed = 0;
+    for (const QKeySequence& key : findCommand(Command::PauseShow)->keys) {
+        window->setFocus();
+        pressKey(*window, key[0].key(), 1'000'000, key[0].keyboardModifiers());
+        EXPECT_EQ(ran, QList<int>{Command::PauseShow}) << key.toString().toStdString();
+        ran.clear();
+        ++pressed;
+    }
+    window->setScreen(S::OverviewPage);
+    ASSERT_FALSE(window->commandState().showOrMediaRunning) << "another screen stops the show";
     for (const int id : withKeys) {
-        // Pause needs a running show or a playing sound, which come with the picture view.
         if (id == Command::PauseShow)
             continue;
         bool placed = false;

@@ -71,7 +71,12 @@ TEST_F(SelectionViewTest, TheAddressBoxOpensAFolderAndTheMarkedListHasItsNode)
     const QString album = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures/2005")));
     root.write(QStringLiteral("pictures/2005/z.jpg"), test::plainJpeg());
     auto window = openWindow();
-    window->findChild<AddressBox*>()->confirm(album);
+    activate(*window);
+    // Typed and confirmed with Return, which is also a key of the window's commands.
+    QLineEdit& typed = *window->findChild<AddressBox*>()->lineEdit();
+    typed.setFocus();
+    typed.setText(album);
+    pressKey(*window, Qt::Key_Return, 1'000'000);
     EXPECT_EQ(window->currentFolder(), album);
     EXPECT_EQ(QDir::cleanPath(treeOf(*window).currentFolderPath()), album);
 

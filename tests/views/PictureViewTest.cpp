@@ -11,8 +11,10 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 
@@ -185,6 +187,130 @@ TEST_F(PictureViewTest, NoTransitionOutsidePictureOnlyOrWithoutKnownEffects)
     ASSERT_TRUE(showAndWait(first));
     ASSERT_TRUE(showAndWait(second));
     EXPECT_FALSE(view.isTransitionRunning()) << "only an unknown bit in the mask";
+}
+
+TEST_F(PictureViewTest, ThePicturesFollowTheOrientationAndMonitorGammaSettings)
+{
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(QColor(128, 128, 128));
+    const QString turned = folder.write(QStringLiteral("turned.jpg"), test::withOrientation(test::encodeJpeg(stored), 6));
+    const struct {
+        bool orientation;
+        int gamma;
+        QSize fullSize;
+    } cases[] = {{true, 100, QSize(200, 400)}, {false, 100, QSize(400, 200)}, {true, 200, QSize(200, 400)}};
+    std::optional<int> neutralGrey;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << ", gamma " << c.gamma);
+        settings.setBool(QStringLiteral("Orientation"), c.orientation, true);
+        for (const char* key : {"MonitorGammaR", "MonitorGammaG", "MonitorGammaB"})
+            settings.setInt(QString::fromLatin1(key), c.gamma, 100);
+        PictureView fresh(settings, formats);
+        fresh.resize(300, 300);
+        fresh.showPicture(turned, {});
+        ASSERT_TRUE(waitUntil([&] { return fresh.isPictureThere(); }));
+        EXPECT_EQ(fresh.fullPictureSize(), c.fullSize);
+        const int grey = fresh.shownFrame().pixelColor(150, 150).green();
+        if (!neutralGrey)
+            neutralGrey = grey;
+        if (c.gamma != 100) {
+            EXPECT_GT(std::abs(grey - *neutralGrey), 30) << "the monitor gamma is applied";
+        }
+    }
+}
+
+TEST_F(PictureViewTest, AZoomLevelChangeKeepsTheShownFrameUntilTheNewPictureComes)
+{
+    // Red left of x = 280, blue right of it: at 100 % the view's column 260 is red; at 125 % the
+    // view moves 37 pixels and the border lies beyond the view.
+    QImage split(640, 480, QImage::Format_RGB32);
+    split.fill(blue);
+    QPainter(&split).fillRect(0, 0, 280, 480, red);
+    const QString picture = folder.write(QStringLiteral("split.jpg"), test::encodeJpeg(split));
+    ASSERT_TRUE(showAndWait(picture));
+    view.setZoomMode(true);
+    ASSERT_TRUE(waitUntil([&] { return view.zoomedPicture().size() == QSize(640, 480); }));
+    const QImage before = view.shownFrame();
+    ASSERT_TRUE(near(before.pixelColor(260, 290), red));
+
+    view.loader().clearCaches();
+    QImage whileDecoding;
+    QObject::connect(&view.loader(), &PictureLoader::decodingStarted, [&] { whileDecoding = view.shownFrame(); });
+    view.zoomIn();
+    EXPECT_EQ(view.shownFrame(), before);
+    ASSERT_TRUE(waitUntil([&] { return view.zoomedPicture().size() == QSize(800, 600); }));
+    ASSERT_FALSE(whileDecoding.isNull());
+    EXPECT_EQ(whileDecoding.pixelColor(260, 290), before.pixelColor(260, 290)) << "the old frame, the wait box over it";
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(260, 290), red));
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(299, 290), red));
+    // The overview came with the zoomed picture: 64 × 48, red left, blue right, framed.
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(10, 24), red));
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(55, 24), blue));
+}
+
+TEST_F(PictureViewTest, ARightClickAsksForThePictureMenuOrInPictureOnlyOverTheCheckBoxForTheMarkerMenu)
+{
+    const QString picture = writePicture(QStringLiteral("a.jpg"), QSize(300, 300), red);
+    ASSERT_TRUE(showAndWait(picture));
+    // The check box: x 13 to 27, from 39 to 26 pixels above the bottom (rows 261 to 274).
+    const struct {
+        bool pictureOnly;
+        bool userSelect;
+        QPoint at;
+        bool markerMenu;
+    } cases[] = {
+        {true, true, QPoint(20, 268), true},    {true, true, QPoint(13, 261), true},
+        {true, true, QPoint(28, 268), false},   {true, true, QPoint(20, 275), false},
+        {true, false, QPoint(20, 268), false},  {false, true, QPoint(20, 268), false},
+    };
+    int pictureMenus = 0;
+    int markerMenus = 0;
+    QObject::connect(&view, &PictureView::pictureMenuRequested, [&] { ++pictureMenus; });
+    QObject::connect(&view, &PictureView::markerMenuRequested, [&] { ++markerMenus; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y() << " picture only " << c.pictureOnly
+                                        << " user select " << c.userSelect);
+        view.setPictureOnly(c.pictureOnly);
+        settings.setBool(QStringLiteral("UserSelect"), c.userSelect, true);
+        pictureMenus = markerMenus = 0;
+        QMouseEvent press(QEvent::MouseButtonPress, c.at, view.mapToGlobal(c.at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        EXPECT_EQ(markerMenus, c.markerMenu ? 1 : 0);
+        EXPECT_EQ(pictureMenus, c.markerMenu ? 0 : 1);
+    }
+}
+
+TEST_F(PictureViewTest, AltAndALeftClickOpenThePictureInTheExternalEditor)
+{
+    const QString picture = writePicture(QStringLiteral("with blank's name.jpg"), QSize(300, 300), red);
+    const QString editor = folder.write(QStringLiteral("editor.sh"),
+                                        QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.argument\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(showAndWait(picture));
+    settings.setBool(QStringLiteral("UseImageApp"), true, false);
+    settings.setText(QStringLiteral("ImageApp"), editor);
+
+    const QPoint at(150, 150);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QApplication::sendEvent(&view, &press);
+    QFile written(editor + QStringLiteral(".argument"));
+    ASSERT_TRUE(waitUntil([&] { return written.exists() && written.size() > 0; }));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), picture) << "the path as one argument, no shell between";
+}
+
+TEST_F(PictureViewTest, TheCommentBandJoinsTheNonEmptyCommentsOfThePicture)
+{
+    const QString picture = writePicture(QStringLiteral("a.jpg"), QSize(300, 300), red);
+    view.setCommentSource([](const QString&) {
+        return QStringList{QStringLiteral("from the file"), QString(), QStringLiteral("kept")};
+    });
+    ASSERT_TRUE(showAndWait(picture));
+    EXPECT_EQ(view.commentText(), QStringLiteral("from the file | kept"));
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(1, 299), QColor(255, 130, 130))) << "the band is lightened";
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(1, 270), red));
 }
 
 TEST_F(PictureViewTest, TheInformationBoxLightensTheCornerUnderItsText)
