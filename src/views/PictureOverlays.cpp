@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -15,6 +16,18 @@ constexpr int commentBandHeight = 20;
 constexpr int commentBaselineAboveBottom = 16;
 
 int lightened(int channel) { return std::min(255, channel + lightening); }
+
+// The values after the labels' tabs line up a little right of the widest label.
+int valueColumn(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab >= 0)
+            widest = std::max(widest, metrics.horizontalAdvance(line.left(tab)));
+    }
+    return widest + metrics.horizontalAdvance(QStringLiteral("  "));
+}
 
 } // namespace
 
@@ -37,12 +50,17 @@ void drawInformationBox(QImage& frame, const QString& text, const QFont& font, Q
     if (text.isEmpty())
         return;
     const int flags = Qt::TextExpandTabs | Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignTop;
-    const QRect measured = QFontMetrics(font).boundingRect(frame.rect(), flags, text);
+    const QFontMetrics metrics(font);
+    const int column = valueColumn(text, metrics);
+    const QRect measured = metrics.boundingRect(frame.rect(), flags, text, column);
     lighten(frame, QRect(0, 0, measured.width() + informationBoxMargin, measured.height()));
     QPainter painter(&frame);
     painter.setFont(font);
     painter.setPen(textColour);
-    painter.drawText(frame.rect(), flags, text);
+    QTextOption layout(Qt::AlignLeft | Qt::AlignTop);
+    layout.setTabStopDistance(column);
+    layout.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(QRectF(frame.rect()), text, layout);
 }
 
 QString commentBandText(const QStringList& comments)
