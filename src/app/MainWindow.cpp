@@ -14,6 +14,7 @@
 #include "views/SettingColour.h"
 #include "TaskPane.h"
 #include "ToolbarStrip.h"
+#include "TransformCommands.h"
 
 #include "views/AddressBox.h"
 #include "views/DetailView.h"
@@ -130,6 +131,8 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     createWidgets();
     createScreenMakers();
     showCommands_->addCommandEffects();
+    transformCommands_ = std::make_unique<TransformCommands>(*this, settings_, formats_, showCommands_->show());
+    transformCommands_->addCommandEffects();
     addFileCommands();
     updateCommands();
     setAcceptDrops(true);

@@ -50,6 +50,7 @@ class PictureShowCommands;
 class ScreenTabBar;
 class SettingsStore;
 class TaskPane;
+class TransformCommands;
 
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
@@ -302,6 +303,7 @@ private:
     PictureSound pictureSound_;
     std::unique_ptr<PictureShowCommands> showCommands_;
     std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<TransformCommands> transformCommands_;
 };
 
 } // namespace glimmora

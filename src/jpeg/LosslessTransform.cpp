@@ -140,8 +140,11 @@ std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const Transf
     TransformRequest effective = request;
     if (effective.operation == TransformOperation::None)
         effective.operation = operationForOrientation(orientation);
-    // A file that was cut short still ends.
-    const QByteArray ended = source.toByteArray() + QByteArray("\xFF\xD9", 2);
+    // A file that was cut short still ends; a whole one is used where it lies.
+    const QByteArrayView endOfPicture("\xFF\xD9", 2);
+    const QByteArray ended = source.endsWith(endOfPicture)
+                                 ? QByteArray::fromRawData(source.data(), source.size())
+                                 : source.toByteArray().append(endOfPicture);
     const std::optional<JpegFrame> frame = readJpegFrame(ended);
     const std::optional<QByteArray> transformed = frame ? transformCoefficients(ended, effective) : std::nullopt;
     const std::optional<JpegFrame> newFrame = transformed ? readJpegFrame(*transformed) : std::nullopt;

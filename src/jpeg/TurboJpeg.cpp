@@ -18,11 +18,6 @@ struct HandleRelease {
 };
 using TurboHandle = std::unique_ptr<void, HandleRelease>;
 
-struct BufferRelease {
-    void operator()(unsigned char* buffer) const { tjFree(buffer); }
-};
-using TurboBuffer = std::unique_ptr<unsigned char, BufferRelease>;
-
 constexpr quint8 adobeMarkerByte = 0xEE;  // APP14
 
 TurboHandle transformHandle() { return TurboHandle(tjInitTransform()); }
@@ -111,14 +106,21 @@ std::optional<QByteArray> transformCoefficients(QByteArrayView jpeg, const Trans
         transform.r = *region;
         transform.options |= TJXOPT_CROP;
     }
-    unsigned char* output = nullptr;
-    unsigned long outputSize = 0;
-    const int result = tjTransform(handle.get(), bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), 1,
-                                   &output, &outputSize, &transform, TJFLAG_LIMITSCANS);
-    const TurboBuffer outputOwner(output);
-    if (output == nullptr || (result != 0 && tjGetErrorCode(handle.get()) != TJERR_WARNING))
+    // The library writes straight into the result, which is made as large as the largest
+    // picture of that size can come out; only the part written takes memory.
+    const bool swapped = swapsSides(request.operation);
+    const unsigned long capacity = tjBufSize(swapped ? frame->height : frame->width,
+                                             swapped ? frame->width : frame->height, TJSAMP_444);
+    if (capacity == static_cast<unsigned long>(-1))
         return std::nullopt;
-    QByteArray transformed(reinterpret_cast<const char*>(output), qsizetype(outputSize));
+    QByteArray transformed(qsizetype(capacity), Qt::Uninitialized);
+    auto* output = reinterpret_cast<unsigned char*>(transformed.data());
+    unsigned long outputSize = capacity;
+    const int result = tjTransform(handle.get(), bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), 1,
+                                   &output, &outputSize, &transform, TJFLAG_LIMITSCANS | TJFLAG_NOREALLOC);
+    if (result != 0 && tjGetErrorCode(handle.get()) != TJERR_WARNING)
+        return std::nullopt;
+    transformed.truncate(qsizetype(outputSize));
     // A warning may also stand before a fatal error; only a whole result shows that the
     // library went on to the end.
     if (!holdsWholePicture(transformed))

@@ -257,6 +257,35 @@ TEST(LosslessTransform, ATruncatedSourceGivesAWholePicture)
     EXPECT_TRUE(decodesCompletely(*result));
 }
 
+// The check before a new picture replaces the old one refuses whatever a reader would have to
+// complete or repair.
+TEST(LosslessTransform, TheCheckRefusesWhatAReaderHasToRepair)
+{
+    const QByteArray whole = test::plainJpeg(64, 64);
+    const qsizetype scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    qsizetype middle = (scan + whole.size()) / 2;
+    while (quint8(whole[middle - 1]) == 0xFF)
+        ++middle;
+    QByteArray unexpectedRestart = whole;
+    unexpectedRestart[middle] = char(0xFF);
+    unexpectedRestart[middle + 1] = char(0xD3);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+        bool accepted;
+    } cases[] = {
+        {"whole", whole, true},
+        {"cut inside the scan", whole.first(whole.size() * 7 / 10), false},
+        {"without end marker", whole.first(whole.size() - 2), false},
+        {"a marker inside the scan", unexpectedRestart, false},
+        {"headers only", whole.first(scan), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodesCompletely(c.jpeg), c.accepted) << c.what;
+}
+
 TEST(LosslessTransform, HostileExifOffsetsAreLeftAlone)
 {
     TiffBuilder exifBeyond;
