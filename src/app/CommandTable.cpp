@@ -54,6 +54,12 @@ bool advancedSelectionOnPictures(const CommandState& state)
     return state.advanced && selectionOnPictures(state);
 }
 
+// The view's buttons act on the picture the standard view shows.
+bool pictureInView(const CommandState& state)
+{
+    return state.screen == ScreenValue::StandardView && state.listed > 0;
+}
+
 bool anySelected(const CommandState& state)
 {
     return state.selected > 0;
@@ -253,7 +259,22 @@ QList<CommandInfo> buildTable()
          [](const CommandState& s) { return s.screen == S::StandardView && s.showOrMediaRunning; }},
         {DisplayInFullScreen, {key(ctrl | Qt::Key_T)}, {}, 40537, 0, oneSelected},
         {Exit, {key(alt | Qt::Key_F4)}, {}, 57665, 0, always},
+        // The view's buttons show their own tips; no menu offers them.
+        {ViewRotateRight, {}, {}, 0, 0, pictureInView},
+        {ViewRotateLeft, {}, {}, 0, 0, pictureInView},
+        {ViewMirrorLeftRight, {}, {}, 0, 0, pictureInView},
+        {ViewMirrorTopBottom, {}, {}, 0, 0, pictureInView},
+        {ViewMirrorMainDiagonal, {}, {}, 0, 0, pictureInView},
+        {ViewMirrorSubDiagonal, {}, {}, 0, 0, pictureInView},
+        {ViewGreyscale, {}, {}, 0, 0, pictureInView},
+        {ViewAutoRotate, {}, {}, 0, 0, pictureInView},
     };
+}
+
+QList<CommandInfo> sortedByNumber(QList<CommandInfo> table)
+{
+    std::sort(table.begin(), table.end(), [](const CommandInfo& a, const CommandInfo& b) { return a.id < b.id; });
+    return table;
 }
 
 } // namespace
@@ -274,7 +295,7 @@ CommandTexts commandTexts(int textNumber)
 
 const QList<CommandInfo>& commandTable()
 {
-    static const QList<CommandInfo> table = buildTable();
+    static const QList<CommandInfo> table = sortedByNumber(buildTable());
     return table;
 }
 

@@ -91,6 +91,15 @@ inline constexpr int ControlButtons = 40523;
 inline constexpr int PauseShow = 40527;
 inline constexpr int DisplayInFullScreen = 40537;
 inline constexpr int Exit = 57665;
+// The picture view's control buttons for the lossless operations.
+inline constexpr int ViewRotateRight = 40020;
+inline constexpr int ViewRotateLeft = 40021;
+inline constexpr int ViewMirrorLeftRight = 40022;
+inline constexpr int ViewMirrorTopBottom = 40023;
+inline constexpr int ViewMirrorMainDiagonal = 40024;
+inline constexpr int ViewMirrorSubDiagonal = 40025;
+inline constexpr int ViewGreyscale = 40395;
+inline constexpr int ViewAutoRotate = 40436;
 } // namespace Command
 
 // What the one selected picture allows; read only while exactly one picture is selected.

@@ -72,7 +72,7 @@ void FileCommands::deleteSelection(bool controlHeld)
     if (controlHeld)
         confirmation.controlHeld();
     PictureList& current = context_.currentList();
-    const DeletionRequest request{picturesToWorkOn(), !context_.actionList.entries().isEmpty(), current.kind(),
+    const DeletionRequest request{picturesToWorkOn(context_.actionList, context_.currentList()), !context_.actionList.entries().isEmpty(), current.kind(),
                                   current.count()};
     if (request.pictures.isEmpty())
         return;
@@ -149,13 +149,6 @@ void FileCommands::transferSelection(const QStringList& pictures, const QString&
         tellFoldersOf(pictures);
     if (mode == TransferMode::Move)
         callIfSet(hooks_.refreshCurrentList);
-}
-
-QStringList FileCommands::picturesToWorkOn() const
-{
-    if (!context_.actionList.entries().isEmpty())
-        return context_.actionList.entries().paths();
-    return context_.currentList().selectedInListOrder();
 }
 
 std::optional<TransferMode> chooseDropActionWithMenu(QWidget* parent, const QPoint& globalPosition)

@@ -88,8 +88,6 @@ private:
     // The folders the pictures were in gained or lost pictures.
     void tellFoldersOf(const QStringList& pictures) const;
     void transferSelection(const QStringList& pictures, const QString& folder, TransferMode mode);
-    // The pictures a command works on: the action list when it holds pictures, else the selection.
-    QStringList picturesToWorkOn() const;
 
     FileCommandContext context_;
     FileCommandDialogs dialogs_;

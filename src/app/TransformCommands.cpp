@@ -45,14 +45,14 @@ struct ViewButton {
     TransformKind kind;
 };
 constexpr std::array<ViewButton, 8> viewButtons{{
-    {40020, TransformKind::RotateRight},
-    {40021, TransformKind::RotateLeft},
-    {40022, TransformKind::MirrorLeftRight},
-    {40023, TransformKind::MirrorTopBottom},
-    {40024, TransformKind::MirrorMainDiagonal},
-    {40025, TransformKind::MirrorSubDiagonal},
-    {40395, TransformKind::Greyscale},
-    {40436, TransformKind::AutoRotate},
+    {Command::ViewRotateRight, TransformKind::RotateRight},
+    {Command::ViewRotateLeft, TransformKind::RotateLeft},
+    {Command::ViewMirrorLeftRight, TransformKind::MirrorLeftRight},
+    {Command::ViewMirrorTopBottom, TransformKind::MirrorTopBottom},
+    {Command::ViewMirrorMainDiagonal, TransformKind::MirrorMainDiagonal},
+    {Command::ViewMirrorSubDiagonal, TransformKind::MirrorSubDiagonal},
+    {Command::ViewGreyscale, TransformKind::Greyscale},
+    {Command::ViewAutoRotate, TransformKind::AutoRotate},
 }};
 
 bool isOrientation(int value) { return value >= 1 && value <= 8; }
@@ -177,7 +177,7 @@ void TransformCommands::changePictures(TransformKind kind)
         return;
     storeTransformToggles(settings_, panel_->state());
     window_.closeTaskPanel();
-    const QStringList pictures = picturesToWorkOn();
+    const QStringList pictures = picturesToWorkOn(window_.actionList(), window_.currentList());
     if (pictures.isEmpty())
         return;
     auto task = std::make_unique<PictureTransformTask>(formats_, pictures, kind, transformChoices(settings_));
@@ -219,12 +219,6 @@ QString TransformCommands::currentPicture() const
     const PathArray& entries = window_.currentList().entries();
     const int index = entries.currentIndex();
     return index >= 0 && index < entries.count() ? entries.get(index) : QString();
-}
-
-QStringList TransformCommands::picturesToWorkOn() const
-{
-    const PathArray& actions = window_.actionList().entries();
-    return actions.isEmpty() ? window_.currentList().selectedInListOrder() : actions.paths();
 }
 
 void TransformCommands::announceChange(const QString& picture, const QString& changedFile)

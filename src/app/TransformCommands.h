@@ -47,8 +47,6 @@ private:
     QString currentPicture() const;
     // The confirmation popup; OK stores the choices.
     bool confirm(const QString& picture, TransformKind kind);
-    // The action list when it holds pictures, else the selection, in list order.
-    QStringList picturesToWorkOn() const;
     void announceChange(const QString& picture, const QString& changedFile);
 
     MainWindow& window_;

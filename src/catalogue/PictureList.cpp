@@ -71,4 +71,9 @@ QStringList PictureList::selectedInListOrder() const
     return ordered;
 }
 
+QStringList picturesToWorkOn(const PictureList& actionList, const PictureList& current)
+{
+    return actionList.entries().isEmpty() ? current.selectedInListOrder() : actionList.entries().paths();
+}
+
 } // namespace glimmora

@@ -60,4 +60,8 @@ private:
     bool checkExistence_ = true;
 };
 
+// The pictures the commands of a selection work on: those of the action list when it holds any,
+// else the selection of the current list in list order.
+QStringList picturesToWorkOn(const PictureList& actionList, const PictureList& current);
+
 } // namespace glimmora

@@ -93,6 +93,19 @@ TEST_F(TransformCommandsTest, AltTwoTurnsTheOneSelectedPictureAndTellsTheViews)
     EXPECT_EQ(recorder.changed, told);
 }
 
+TEST_F(TransformCommandsTest, TheViewsMirrorButtonActsOnTheShownPictureOnlyInTheStandardView)
+{
+    auto window = openActiveWindow();
+    window->setScreen(ScreenValue::OverviewPage);
+    EXPECT_FALSE(window->runCommand(Command::ViewMirrorTopBottom));
+    window->setScreen(ScreenValue::StandardView);
+    window->currentList().selection().clear();
+
+    ASSERT_TRUE(window->runCommand(Command::ViewMirrorTopBottom));
+    EXPECT_TRUE(QFile::exists(window->currentList().entries().get(0) + QStringLiteral(".original")));
+    EXPECT_EQ(storedSize(window->currentList().entries().get(0)), QSize(32, 16));
+}
+
 TEST_F(TransformCommandsTest, TheConfirmationInAdvancedModeCancelsOrStoresItsToggles)
 {
     settings.setBool(QStringLiteral("ExpertMode"), true, false);
