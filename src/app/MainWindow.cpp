@@ -100,6 +100,16 @@ bool keepsKeys(const QWidget* focus)
            qobject_cast<const QPlainTextEdit*>(focus);
 }
 
+// The text of one selected picture names its sizes, which change with the file (a rotation):
+// its change time and size tell when to read them again.
+QString fileStamp(const QStringList& selected)
+{
+    if (selected.size() != 1)
+        return {};
+    const QFileInfo file(selected.constFirst());
+    return file.metadataChangeTime().toString(Qt::ISODateWithMs) + u' ' + QString::number(file.size());
+}
+
 bool isModifierOnly(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -885,11 +895,14 @@ void MainWindow::toggleCommentPanel()
 void MainWindow::followSelection()
 {
     QStringList selected = currentList_->selectedInListOrder();
-    if (selected == shownSelection_ && !selectionLine_->text().isEmpty())
+    QString stamp = fileStamp(selected);
+    const bool sameSelection = selected == shownSelection_;
+    if (sameSelection && stamp == shownSelectionStamp_ && !selectionLine_->text().isEmpty())
         return;
     shownSelection_ = std::move(selected);
+    shownSelectionStamp_ = std::move(stamp);
     selectionLine_->setText(selectionText(currentList_->selection(), formats_));
-    if (commentPanel_)
+    if (commentPanel_ && !sameSelection)
         commentPanel_->selectionChanged(shownSelection_);
 }
 

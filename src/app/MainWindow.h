@@ -272,6 +272,7 @@ private:
     QWidget* taskPanel_ = nullptr;
     QPointer<CommentPanel> commentPanel_;
     QStringList shownSelection_;
+    QString shownSelectionStamp_;
     // The status line's text of the selection (how many, or the one picture's sizes).
     QLabel* selectionLine_ = nullptr;
     QVBoxLayout* contentColumn_ = nullptr;

@@ -181,6 +181,9 @@ TEST_F(SelectionViewTest, TheStatusLineNamesTheSelectionAndThePictureUnderTheMou
 
     select(*window, {firstPicture});
     EXPECT_EQ(waitFor(QStringLiteral("One picture selected (16x8, 1 KB)")), QStringLiteral("One picture selected (16x8, 1 KB)"));
+    // The picture turned on disk: its new sizes are read again.
+    root.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg(8, 16));
+    EXPECT_EQ(waitFor(QStringLiteral("One picture selected (8x16, 1 KB)")), QStringLiteral("One picture selected (8x16, 1 KB)"));
     select(*window, {firstPicture, secondPicture});
     EXPECT_EQ(waitFor(QStringLiteral("2 pictures selected")), QStringLiteral("2 pictures selected"));
 
