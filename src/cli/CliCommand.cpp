@@ -4,6 +4,7 @@
 #include "FormatsCommand.h"
 #include "InfoCommand.h"
 #include "ListCommand.h"
+#include "OutputCommands.h"
 #include "SegmentsCommand.h"
 #include "ThumbsCommand.h"
 #include "TransferCommand.h"
@@ -40,7 +41,8 @@ const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = QList<CliCommand>{listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
                                               infoCommand(), viewCommand(), thumbsCommand(),
-                                              copyCommand(), moveCommand()} + transformCommands();
+                                              copyCommand(), moveCommand()} + transformCommands()
+                                              + QList<CliCommand>{qualityCommand(), resizeCommand(), convertCommand()};
     return commands;
 }
 

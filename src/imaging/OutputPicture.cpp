@@ -1,23 +1,25 @@
 #include "OutputPicture.h"
 
 #include "FitRules.h"
+#include "OutputScaling.h"
 
 namespace glimmora {
 
-OutputPicture::OutputPicture(InterpolatorKind kind) : kind_(kind)
-{
-    mayEnlarge_ = true;
-}
+// The resampler enlarges to the exact size; a decoder's enlargement would leave the picture a
+// pixel off its box.
+OutputPicture::OutputPicture(InterpolatorKind kind) : kind_(kind) {}
 
 void OutputPicture::finish()
 {
-    if (keepsDecodedSize_)
-        return;
-    const std::optional<ScaleRatio> ratio = outputRatio(size(), fullSize_, box_, scale_, orientation_);
-    if (!ratio)
-        return;
-    if (std::optional<PixelImage> resampled = resampleForOutput(kind_, pixels_, *ratio))
-        pixels_ = std::move(*resampled);
+    scalingFailed_ = false;
+    const std::optional<ScaleRatio> ratio =
+        keepsDecodedSize_ ? std::nullopt : outputRatio(size(), fullSize_, box_, scale_, orientation_);
+    if (ratio) {
+        std::optional<PixelImage> scaled = scaleForOutput(kind_, pixels_, *ratio);
+        scalingFailed_ = !scaled;
+        if (scaled)
+            pixels_ = std::move(*scaled);
+    }
     straighten();
 }
 

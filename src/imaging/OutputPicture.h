@@ -14,6 +14,8 @@ public:
 
     // The caller sizes the picture itself: the decoded pixels stay as they are.
     void setKeepsDecodedSize(bool on) { keepsDecodedSize_ = on; }
+    // The last load decoded the picture but had no memory for the scaled one.
+    bool scalingFailed() const { return scalingFailed_; }
 
 protected:
     void finish() override;
@@ -23,6 +25,7 @@ protected:
 private:
     InterpolatorKind kind_;
     bool keepsDecodedSize_ = false;
+    bool scalingFailed_ = false;
 };
 
 } // namespace glimmora

@@ -1,0 +1,219 @@
+#include "JpegEncoder.h"
+
+#include "ExifUpkeep.h"
+#include "LibjpegDecompressor.h"
+
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace glimmora {
+namespace {
+
+constexpr int largestEncodedSide = 65500;
+constexpr int mostSampledComponents = 10;
+const QByteArray exifSignature("Exif\0\0", 6);
+
+bool isAdobeMarker(const SavedMarker& marker)
+{
+    return marker.marker == JPEG_APP0 + 14 && marker.payload.startsWith("Adobe");
+}
+
+bool isJfifMarker(const SavedMarker& marker)
+{
+    return marker.marker == JPEG_APP0 && marker.payload.startsWith(QByteArray("JFIF\0", 5));
+}
+
+bool isExifMarker(const SavedMarker& marker)
+{
+    return marker.marker == JPEG_APP0 + 1 && marker.payload.startsWith(exifSignature);
+}
+
+bool isColourProfile(const SavedMarker& marker)
+{
+    return marker.marker == JPEG_APP0 + 2 && marker.payload.startsWith("ICC_PROFILE");
+}
+
+// The state libjpeg's fatal errors jump back into; it holds nothing that needs destruction.
+struct CompressorRun {
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failure{};
+};
+
+void failCompression(j_common_ptr common)
+{
+    std::longjmp(static_cast<CompressorRun*>(common->client_data)->failure, 1);
+}
+
+void stayQuiet(j_common_ptr, int) {}
+
+struct MarkerView {
+    int marker = 0;
+    const JOCTET* data = nullptr;
+    unsigned int length = 0;
+};
+
+// Everything one compression needs, as plain data: the libjpeg step may be left by a long jump.
+struct CompressionJob {
+    const RgbRows* pixels = nullptr;
+    int luminanceQuality = 0;
+    int chrominanceQuality = 0;
+    const EncoderSegments::Sampling* sampling = nullptr;
+    int samplingCount = 0;
+    bool writesJfif = true;
+    const MarkerView* markers = nullptr;
+    int markerCount = 0;
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+};
+
+// libjpeg scales both tables by one quality; the chrominance table is scaled on its own first
+// and put back after the luminance scaling.
+void setQualities(j_compress_ptr compressor, int luminance, int chrominance)
+{
+    jpeg_set_quality(compressor, chrominance, TRUE);
+    UINT16 chrominanceTable[DCTSIZE2];
+    std::memcpy(chrominanceTable, compressor->quant_tbl_ptrs[1]->quantval, sizeof chrominanceTable);
+    jpeg_set_quality(compressor, luminance, TRUE);
+    std::memcpy(compressor->quant_tbl_ptrs[1]->quantval, chrominanceTable, sizeof chrominanceTable);
+}
+
+void setSampling(j_compress_ptr compressor, const CompressionJob& job)
+{
+    if (job.sampling == nullptr)
+        return;
+    for (int index = 0; index < compressor->num_components; ++index) {
+        const bool known = index < job.samplingCount;
+        compressor->comp_info[index].h_samp_factor = known ? job.sampling[index].horizontal : 1;
+        compressor->comp_info[index].v_samp_factor = known ? job.sampling[index].vertical : 1;
+    }
+}
+
+void compressRows(CompressorRun& run, CompressionJob& job)
+{
+    j_compress_ptr compressor = &run.compressor;
+    jpeg_create_compress(compressor);
+    jpeg_mem_dest(compressor, &job.output, &job.outputSize);
+    compressor->image_width = JDIMENSION(job.pixels->width);
+    compressor->image_height = JDIMENSION(job.pixels->height);
+    compressor->input_components = 3;
+    compressor->in_color_space = JCS_RGB;
+    jpeg_set_defaults(compressor);
+    setQualities(compressor, job.luminanceQuality, job.chrominanceQuality);
+    setSampling(compressor, job);
+    compressor->write_JFIF_header = job.writesJfif ? TRUE : FALSE;
+    jpeg_start_compress(compressor, TRUE);
+    for (int index = 0; index < job.markerCount; ++index)
+        jpeg_write_marker(compressor, job.markers[index].marker, job.markers[index].data, job.markers[index].length);
+    for (int y = 0; y < job.pixels->height; ++y) {
+        // libjpeg only reads the rows it is given.
+        JSAMPROW row = const_cast<JSAMPLE*>(job.pixels->data + job.pixels->stride * y);
+        jpeg_write_scanlines(compressor, &row, 1);
+    }
+    jpeg_finish_compress(compressor);
+}
+
+bool runCompression(CompressorRun& run, CompressionJob& job)
+{
+    if (setjmp(run.failure) != 0)
+        return false;
+    compressRows(run, job);
+    return true;
+}
+
+// The source's segments as the new file carries them: EXIF data in step with the new picture.
+QList<SavedMarker> carriedMarkers(const EncoderSegments& segments, QSize newSize, bool resetsOrientation)
+{
+    QList<SavedMarker> carried;
+    for (SavedMarker marker : segments.markers) {
+        if (isAdobeMarker(marker))
+            continue;
+        if (isExifMarker(marker)) {
+            const std::span<char> tiff(marker.payload.data() + exifSignature.size(),
+                                       size_t(marker.payload.size() - exifSignature.size()));
+            if (newSize != segments.size) {
+                adjustExifDimensions(tiff, newSize.width(), newSize.height());
+                adjustInteropDimensions(tiff, newSize.width(), newSize.height());
+            }
+            if (resetsOrientation)
+                resetExifOrientation(tiff);
+        }
+        carried.append(std::move(marker));
+    }
+    return carried;
+}
+
+} // namespace
+
+std::optional<EncoderSegments> readEncoderSegments(QByteArrayView jpeg)
+{
+    LibjpegDecompressor decompressor;
+    if (!decompressor.isReady())
+        return std::nullopt;
+    const bool read = decompressor.run([&](jpeg_decompress_struct& decoder) {
+        jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+        for (int application = 0; application < 16; ++application)
+            jpeg_save_markers(&decoder, JPEG_APP0 + application, 0xFFFF);
+        jpeg_save_markers(&decoder, JPEG_COM, 0xFFFF);
+        jpeg_read_header(&decoder, TRUE);
+    });
+    if (!read)
+        return std::nullopt;
+    const jpeg_decompress_struct& decoder = decompressor.decoder();
+    const bool cmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+    EncoderSegments segments;
+    segments.size = QSize(int(decoder.image_width), int(decoder.image_height));
+    for (jpeg_saved_marker_ptr saved = decoder.marker_list; saved != nullptr; saved = saved->next) {
+        SavedMarker marker{saved->marker, QByteArray(reinterpret_cast<const char*>(saved->data), int(saved->data_length))};
+        if (cmyk && isColourProfile(marker))
+            continue;
+        segments.hasJfifOrExif = segments.hasJfifOrExif || isJfifMarker(marker) || isExifMarker(marker);
+        segments.markers.append(std::move(marker));
+    }
+    for (int index = 0; index < std::min(decoder.num_components, mostSampledComponents); ++index)
+        segments.sampling.append({decoder.comp_info[index].h_samp_factor, decoder.comp_info[index].v_samp_factor});
+    return segments;
+}
+
+std::optional<QByteArray> encodeJpeg(const RgbRows& pixels, const JpegEncoding& encoding)
+{
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > largestEncodedSide ||
+        pixels.height > largestEncodedSide)
+        return std::nullopt;
+    const QList<SavedMarker> carried = encoding.segments
+        ? carriedMarkers(*encoding.segments, QSize(pixels.width, pixels.height), encoding.resetsOrientation)
+        : QList<SavedMarker>();
+    std::vector<MarkerView> markers;
+    for (const SavedMarker& marker : carried)
+        markers.push_back({marker.marker, reinterpret_cast<const JOCTET*>(marker.payload.constData()),
+                           unsigned(marker.payload.size())});
+
+    CompressionJob job;
+    job.pixels = &pixels;
+    job.luminanceQuality = encoding.luminanceQuality;
+    job.chrominanceQuality = encoding.chrominanceQuality;
+    if (encoding.segments) {
+        job.sampling = encoding.segments->sampling.constData();
+        job.samplingCount = int(encoding.segments->sampling.size());
+        job.writesJfif = !encoding.segments->hasJfifOrExif;
+    }
+    job.markers = markers.data();
+    job.markerCount = int(markers.size());
+
+    CompressorRun run;
+    run.compressor.err = jpeg_std_error(&run.errors);
+    run.errors.error_exit = &failCompression;
+    run.errors.emit_message = &stayQuiet;
+    run.compressor.client_data = &run;
+    const bool compressed = runCompression(run, job);
+    jpeg_destroy_compress(&run.compressor);
+    std::optional<QByteArray> result;
+    if (compressed)
+        result = QByteArray(reinterpret_cast<const char*>(job.output), qsizetype(job.outputSize));
+    std::free(job.output);
+    return result;
+}
+
+} // namespace glimmora
