@@ -1,5 +1,7 @@
 #include "CommentPanel.h"
 
+#include "WaitCursor.h"
+
 #include "catalogue/CommentWriting.h"
 #include "core/StringTable.h"
 
@@ -25,14 +27,6 @@ constexpr bool writeToFileDefault = false;
 // "Add picture comment:" while one picture is selected, else "Change picture comment:".
 constexpr int oneCaptionText = 33252;
 constexpr int otherCaptionText = 33253;
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QCheckBox* checkBox(int textNumber, const QString& toolTip, bool checked)
 {

@@ -3,6 +3,7 @@
 #include "DirectTargetDialog.h"
 #include "ProgressDialog.h"
 #include "ReplacePictureDialog.h"
+#include "WaitCursor.h"
 
 #include "batch/DeleteConfirmation.h"
 #include "batch/PictureDeletion.h"
@@ -21,15 +22,6 @@
 
 namespace glimmora {
 namespace {
-
-// The wait cursor while a command works on the files.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void callIfSet(const std::function<void()>& hook)
 {

@@ -148,7 +148,7 @@ QLayout* FolderPropertiesDialog::createStatisticArea()
     return area;
 }
 
-bool FolderPropertiesDialog::isWalking() const { return !worker_->hasFinished(); }
+bool FolderPropertiesDialog::isWalking() const { return walking_; }
 
 void FolderPropertiesDialog::copyToClipboard()
 {
@@ -160,6 +160,7 @@ void FolderPropertiesDialog::done(int result)
 {
     // The count reports to this dialog only while it is open.
     worker_->stopAndWait();
+    walking_ = false;
     stopBusyIndicator();
     QDialog::done(result);
 }
@@ -173,6 +174,7 @@ void FolderPropertiesDialog::showCounters()
 
 void FolderPropertiesDialog::endWalk()
 {
+    walking_ = false;
     showCounters();
     stopBusyIndicator();
     emit walkEnded();

@@ -58,6 +58,8 @@ private:
     QTimer busyTimer_;
     // Last, so that it is stopped before anything it reports to goes.
     std::unique_ptr<FolderStatisticsWorker> worker_;
+    // Until the count has reported its end (or the dialog closed).
+    bool walking_ = true;
 };
 
 } // namespace glimmora

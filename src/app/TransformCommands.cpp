@@ -6,6 +6,7 @@
 #include "TransformConfirmationDialog.h"
 #include "TransformPanel.h"
 #include "TransformSettings.h"
+#include "WaitCursor.h"
 
 #include "batch/PictureTransform.h"
 #include "batch/PictureTransformTask.h"
@@ -126,9 +127,10 @@ void TransformCommands::transformCurrentPicture(TransformKind kind)
         return;
     if (window_.displayState().expertMode() && !confirm(picture, kind))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString changed = transformPicture(formats_, picture, kind, transformChoices(settings_));
-    QGuiApplication::restoreOverrideCursor();
+    const QString changed = [&] {
+        const WaitCursor waiting;
+        return transformPicture(formats_, picture, kind, transformChoices(settings_));
+    }();
     if (!changed.isEmpty())
         announceChange(picture, changed);
 }

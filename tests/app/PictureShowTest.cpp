@@ -8,6 +8,7 @@
 #include "views/StandardViewScreen.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/WaitUntil.h"
 
 #include <QHelpEvent>
 #include <QMenu>
@@ -24,17 +25,7 @@ namespace S = ScreenValue;
 
 using PictureShowTest = test::MainWindowFixture;
 
-// Generous: a show that has not moved on by then has stopped.
-constexpr int patience = 20000;
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    for (int waited = 0; waited < patience && !condition(); ++waited) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return condition();
-}
+using test::waitUntil;
 
 bool showRunning(MainWindow& window) { return window.commandState().showOrMediaRunning; }
 

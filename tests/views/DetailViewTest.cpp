@@ -7,6 +7,7 @@
 #include "imaging/BuiltInFormats.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -24,17 +25,7 @@
 namespace glimmora {
 namespace {
 
-// Generous: a worker that does not get there has hung.
-constexpr int patience = 20000;
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    for (int waited = 0; waited < patience && !condition(); ++waited) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return condition();
-}
+using test::waitUntil;
 
 QByteArray pictureOfSize(int width, int height)
 {

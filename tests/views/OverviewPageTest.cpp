@@ -8,6 +8,7 @@
 #include "imaging/ThumbnailTile.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 #include "views/EmptyListMessage.h"
 #include "views/LargePreviewWindow.h"
 #include "views/OverviewGrid.h"
@@ -30,17 +31,7 @@
 namespace glimmora {
 namespace {
 
-// Generous: a worker or a timer that does not get there has hung.
-constexpr int patience = 20000;
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    for (int waited = 0; waited < patience && !condition(); ++waited) {
-        QApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return condition();
-}
+using test::waitUntil;
 
 QByteArray pictureIn(QColor colour, int width, int height)
 {

@@ -9,6 +9,7 @@
 
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,17 +26,7 @@
 namespace glimmora {
 namespace {
 
-// Generous: a load that has not come by then has hung.
-constexpr int patience = 20000;
-
-bool waitUntil(const std::function<bool()>& condition)
-{
-    for (int waited = 0; waited < patience && !condition(); ++waited) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return condition();
-}
+using test::waitUntil;
 
 bool near(const QColor& seen, const QColor& expected)
 {

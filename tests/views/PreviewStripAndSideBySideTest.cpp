@@ -8,6 +8,7 @@
 #include "imaging/BuiltInFormats.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,16 +28,7 @@ CurrentList listOf(PictureList& list)
     return [&list]() -> PictureList& { return list; };
 }
 
-// Generous: a decode that does not arrive by then has hung.
-constexpr int patience = 20000;
-
-bool waitUntil(const std::function<bool()>& condition) {
-    for (int waited = 0; waited < patience && !condition(); ++waited) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return condition();
-}
+using test::waitUntil;
 
 const QColor frameColour(0x31, 0x6A, 0xC5);
 
