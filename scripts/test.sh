@@ -19,6 +19,7 @@ cmake --build "$GLIMMORA_ROOT/$folder" -j "$(build_jobs)"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$GLIMMORA_ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$GLIMMORA_ROOT/$folder"
 ctest --output-on-failure -j "$(build_jobs)"
