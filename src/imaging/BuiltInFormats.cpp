@@ -1,5 +1,6 @@
 #include "BuiltInFormats.h"
 
+#include "BmpFormat.h"
 #include "JpegFormat.h"
 #include "Mp3Format.h"
 
@@ -25,7 +26,7 @@ void registerBuiltInFormats(FormatRegistry& registry, SettingsStore& settings, b
     registry.registerFormat(
         [] { return std::make_unique<JpegFileFormat>(QStringLiteral(".thm"), allJpegCapabilities & ~quint32(FormatCapability::CanWrite)); },
         false, settings);
-    registry.registerFormat(builtIn("BMP", ".bmp", 33415, FormatCapability::CanWrite), false, settings);
+    registry.registerFormat([] { return std::make_unique<BmpFormat>(); }, false, settings);
     if (multimedia) {
         registry.registerFormat(builtIn("Video", ".avi;.qt;.mov;.mpg;.mpeg;.m1v;.wmv", 33463, FormatCapability::CanRead),
                                 false, settings);

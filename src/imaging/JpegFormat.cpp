@@ -1,5 +1,7 @@
 #include "JpegFormat.h"
 
+#include "AreaResampler.h"
+#include "SizeRule.h"
 #include "catalogue/SizeText.h"
 #include "core/FileReplacement.h"
 #include "core/NumberText.h"
@@ -22,6 +24,48 @@
 #include <algorithm>
 
 namespace glimmora {
+namespace {
+
+// A thumbnail is worth its bytes from this size on.
+constexpr QSize smallestWithThumbnail(320, 240);
+constexpr QSize jfifThumbnailBox(160, 120);
+
+int qualityOr(int quality, int fallback) { return quality < 0 ? fallback : quality; }
+
+// The picture fitted into 160 × 120 with its aspect kept; nothing for a small picture.
+std::optional<PixelImage> jfifThumbnail(const PixelImage& picture)
+{
+    if (picture.width < smallestWithThumbnail.width() && picture.height < smallestWithThumbnail.height())
+        return std::nullopt;
+    const bool heightRules =
+        qint64(picture.height) * jfifThumbnailBox.width() >= qint64(picture.width) * jfifThumbnailBox.height();
+    const ScaleRatio ratio = heightRules ? ScaleRatio{jfifThumbnailBox.height(), picture.height}
+                                         : ScaleRatio{jfifThumbnailBox.width(), picture.width};
+    return resampleArea(picture, ratio);
+}
+
+RgbRows rowsOf(const PixelImage& image) { return RgbRows{image.row(0), image.width, image.height, image.stride()}; }
+
+} // namespace
+
+std::optional<QByteArray> encodeJpegPicture(const RgbPixels& pixels, const JpegQualities& defaults,
+                                            const JpegPictureEncoding& encoding)
+{
+    const PixelImage picture{pixels.width, pixels.height, RowLayout::Packed, pixels.bytes};
+    if (!holdsAllRows(picture))
+        return std::nullopt;
+    JpegEncoding jpeg;
+    jpeg.luminanceQuality = qualityOr(encoding.luminanceQuality, defaults.luminance);
+    jpeg.chrominanceQuality = qualityOr(encoding.chrominanceQuality, defaults.chrominance);
+    jpeg.segments = encoding.segments;
+    jpeg.resetsOrientation = encoding.resetsOrientation;
+    const std::optional<PixelImage> thumbnail =
+        encoding.withJfifThumbnail && !encoding.segments ? jfifThumbnail(picture) : std::nullopt;
+    const RgbRows thumbnailRows = thumbnail ? rowsOf(*thumbnail) : RgbRows{};
+    if (thumbnail)
+        jpeg.jfifThumbnail = &thumbnailRows;
+    return encodeJpeg(rowsOf(picture), jpeg);
+}
 
 JpegQualities JpegQualities::fromProperties(const QString& properties)
 {
@@ -75,8 +119,7 @@ std::optional<QByteArray> JpegFileFormat::colourProfile(const QString& path) { r
 
 bool JpegFileFormat::writeComment(const QString& path, const QString& comment)
 {
-    const QDateTime taken = readPictureDate(path);
-    return writeCommentSegment(path, comment, taken.isValid() ? std::optional(taken) : std::nullopt).ok();
+    return writeCommentSegment(path, comment, pictureDateToKeep(path)).ok();
 }
 
 bool JpegFileFormat::rotateRight(const QString& path, int options)
@@ -175,6 +218,22 @@ std::optional<RgbPixels> JpegFileFormat::decodeMemory(const QByteArray& bytes, Q
                                                       bool enlarge)
 {
     return keepDecoded(decodeJpegMemory(bytes, {box, scale, enlarge, options_, abort_}));
+}
+
+bool JpegFormat::writeFile(const QString& path, const RgbPixels& pixels, int luminanceQuality,
+                           int chrominanceQuality, bool flag)
+{
+    const bool carries = !flag && QFileInfo::exists(path);
+    const std::optional<EncoderSegments> segments = carries ? readFileEncoderSegments(path) : std::nullopt;
+    JpegPictureEncoding encoding;
+    encoding.luminanceQuality = luminanceQuality;
+    encoding.chrominanceQuality = chrominanceQuality;
+    encoding.segments = segments ? &*segments : nullptr;
+    const std::optional<QByteArray> bytes =
+        encodeJpegPicture(pixels, JpegQualities::fromProperties(properties()), encoding);
+    if (!bytes)
+        return false;
+    return writeReplacement(path, *bytes, carries ? pictureDateToKeep(path) : std::nullopt).ok();
 }
 
 std::optional<RgbPixels> JpegFileFormat::keepDecoded(std::optional<DecodedJpeg> decoded)

@@ -3,6 +3,8 @@
 #include "BuiltInFormat.h"
 #include "JpegDecoder.h"
 
+#include "jpeg/JpegEncoder.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,6 +20,24 @@ struct JpegQualities {
     static JpegQualities fromProperties(const QString& properties);
     QString toProperties() const;
 };
+
+// How a JPEG file is made from pixels; every JPEG the program writes from pixels is made so.
+struct JpegPictureEncoding {
+    // 0 to 100, or -1 for the default.
+    int luminanceQuality = -1;
+    int chrominanceQuality = -1;
+    // Those of the file the picture replaces; none: a file without picture data.
+    const EncoderSegments* segments = nullptr;
+    // The pixels were turned upright by the orientation flag.
+    bool resetsOrientation = false;
+    // Without segments, a picture of at least 320 × 240 in one side carries a thumbnail that
+    // fits 160 × 120.
+    bool withJfifThumbnail = false;
+};
+
+// The bytes of the JPEG file; nothing when the pixels are incomplete or the encoding fails.
+std::optional<QByteArray> encodeJpegPicture(const RgbPixels& pixels, const JpegQualities& defaults,
+                                            const JpegPictureEncoding& encoding);
 
 constexpr quint32 allJpegCapabilities = 0xFFFF;
 
@@ -81,6 +101,11 @@ public:
 
     void setProperties(const QString& properties) override { *properties_ = properties; }
     QString properties() const override { return *properties_; }
+    // Qualities of -1 take the defaults of the properties. Without the flag the new file carries
+    // the picture data of the file it replaces and keeps its picture date as its time; a failed
+    // write leaves that file as it was.
+    bool writeFile(const QString& path, const RgbPixels& pixels, int luminanceQuality, int chrominanceQuality,
+                   bool flag) override;
 
 private:
     std::shared_ptr<QString> properties_;

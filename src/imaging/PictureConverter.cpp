@@ -7,7 +7,6 @@
 #include "jpeg/PictureDate.h"
 #include "jpeg/TargetSizeSearch.h"
 
-#include <QFileInfo>
 
 namespace glimmora {
 namespace {
@@ -41,16 +40,15 @@ Outcome PictureConverter::write(const QString& path, const QString& segmentSourc
         return failure();
     const QString source = settings_.stripsPictureData ? QString() : segmentSource.isEmpty() ? path : segmentSource;
     const bool turned = picture_.orientation() != 1;
-    std::optional<PictureEncoder> encoder = PictureEncoder::forTarget(formats_, path, source, turned);
+    std::optional<PictureEncoder> encoder =
+        PictureEncoder::forTarget(formats_, path, source, turned, settings_.withJfifThumbnail);
     if (!encoder)
         return failure();
     const std::optional<QByteArray> bytes = encodeAll(*encoder);
     encodings_ = encoder->encodings();
     if (!bytes)
         return failure();
-    const std::optional<QDateTime> date =
-        QFileInfo::exists(source) ? std::optional<QDateTime>(readPictureDate(source)) : std::nullopt;
-    return writeReplacement(path, *bytes, date);
+    return writeReplacement(path, *bytes, source.isEmpty() ? std::nullopt : pictureDateToKeep(source));
 }
 
 std::optional<QByteArray> PictureConverter::encodeAll(PictureEncoder& encoder) const

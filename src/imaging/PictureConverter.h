@@ -18,6 +18,9 @@ struct ConverterSettings {
     // Orientation setting on); otherwise the flag is left alone.
     bool turnsUpright = false;
     bool stripsPictureData = false;
+    // A JPEG written without picture data carries a small thumbnail, which the picture lists
+    // show at once; worth its bytes for conversions, not for copies meant to be small.
+    bool withJfifThumbnail = false;
 };
 
 // Loads a picture, scales it as the record says and writes it in the format of a target path:

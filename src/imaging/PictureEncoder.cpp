@@ -9,22 +9,10 @@
 #include <QTemporaryFile>
 
 namespace glimmora {
-namespace {
-
-std::optional<EncoderSegments> segmentsOf(const QString& path)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return readEncoderSegments(file.readAll());
-}
-
-int qualityOr(int quality, int fallback) { return quality < 0 ? fallback : quality; }
-
-} // namespace
 
 std::optional<PictureEncoder> PictureEncoder::forTarget(const FormatRegistry& formats, const QString& target,
-                                                        const QString& segmentSource, bool turnedUpright)
+                                                        const QString& segmentSource, bool turnedUpright,
+                                                        bool withJfifThumbnail)
 {
     if (!formats.isWritablePicture(target))
         return std::nullopt;
@@ -34,8 +22,9 @@ std::optional<PictureEncoder> PictureEncoder::forTarget(const FormatRegistry& fo
     PictureEncoder encoder(std::move(format), target);
     encoder.jpeg_ = formats.sameFormat(target, QStringLiteral(".jpg"));
     encoder.turnedUpright_ = turnedUpright;
-    if (encoder.jpeg_)
-        encoder.segments_ = segmentsOf(segmentSource);
+    encoder.withJfifThumbnail_ = withJfifThumbnail;
+    if (encoder.jpeg_ && !segmentSource.isEmpty())
+        encoder.segments_ = readFileEncoderSegments(segmentSource);
     return encoder;
 }
 
@@ -51,17 +40,13 @@ std::optional<QByteArray> PictureEncoder::encode(const RgbPixels& pixels, int lu
 std::optional<QByteArray> PictureEncoder::encodeAsJpeg(const RgbPixels& pixels, int luminanceQuality,
                                                        int chrominanceQuality) const
 {
-    if (pixels.bytes.size() < qint64(pixels.width) * 3 * pixels.height)
-        return std::nullopt;
-    const JpegQualities defaults = JpegQualities::fromProperties(format_->properties());
-    JpegEncoding encoding;
-    encoding.luminanceQuality = qualityOr(luminanceQuality, defaults.luminance);
-    encoding.chrominanceQuality = qualityOr(chrominanceQuality, defaults.chrominance);
+    JpegPictureEncoding encoding;
+    encoding.luminanceQuality = luminanceQuality;
+    encoding.chrominanceQuality = chrominanceQuality;
     encoding.segments = segments_ ? &*segments_ : nullptr;
     encoding.resetsOrientation = turnedUpright_;
-    const RgbRows rows{reinterpret_cast<const uchar*>(pixels.bytes.constData()), pixels.width, pixels.height,
-                       qint64(pixels.width) * 3};
-    return encodeJpeg(rows, encoding);
+    encoding.withJfifThumbnail = withJfifThumbnail_;
+    return encodeJpegPicture(pixels, JpegQualities::fromProperties(format_->properties()), encoding);
 }
 
 std::optional<QByteArray> PictureEncoder::encodeThroughFormat(const RgbPixels& pixels, int luminanceQuality,

@@ -20,9 +20,11 @@ class PictureEncoder {
 public:
     // Nothing when no writable format is registered for the target's extension. A JPEG target
     // carries the picture data of segmentSource (none when it is empty or no JPEG), with the
-    // orientation reset when the pixels were turned upright.
+    // orientation reset when the pixels were turned upright; without picture data it carries a
+    // JFIF thumbnail when asked to.
     static std::optional<PictureEncoder> forTarget(const FormatRegistry& formats, const QString& target,
-                                                   const QString& segmentSource, bool turnedUpright);
+                                                   const QString& segmentSource, bool turnedUpright,
+                                                   bool withJfifThumbnail = false);
 
     // Whether the format searches qualities for a file size (else only the picture's size).
     bool usesQualities() const;
@@ -41,6 +43,7 @@ private:
     QString target_;
     bool jpeg_ = false;
     bool turnedUpright_ = false;
+    bool withJfifThumbnail_ = false;
     std::optional<EncoderSegments> segments_;
     int encodings_ = 0;
 };

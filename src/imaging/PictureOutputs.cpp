@@ -112,7 +112,9 @@ OutputStep PictureConversion::convert(const QString& picture)
     ResizeParameters unscaled;
     unscaled.sizeOn = false;
     unscaled.qualityOn = false;
-    PictureConverter converter(formats_, ConverterSettings{unscaled, false, !carriesPreview});
+    ConverterSettings settings{unscaled, false, !carriesPreview};
+    settings.withJfifThumbnail = true;
+    PictureConverter converter(formats_, settings);
     if (!converter.load(picture))
         return skipped(picture);
     const Outcome outcome = converter.write(target, carriesPreview ? previewCompanionPath(picture) : QString());

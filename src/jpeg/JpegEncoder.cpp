@@ -3,6 +3,8 @@
 #include "ExifUpkeep.h"
 #include "LibjpegDecompressor.h"
 
+#include <QFile>
+
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +15,12 @@ namespace {
 
 constexpr int largestEncodedSide = 65500;
 constexpr int mostSampledComponents = 10;
+constexpr int thumbnailQuality = 90;
+// A marker segment's length field counts itself.
+constexpr qsizetype largestMarkerPayload = 65533;
 const QByteArray exifSignature("Exif\0\0", 6);
+// JFIF extension, thumbnail coded as JPEG.
+const QByteArray jfxxThumbnailSignature("JFXX\0\x10", 6);
 
 bool isAdobeMarker(const SavedMarker& marker)
 {
@@ -65,6 +72,8 @@ struct CompressionJob {
     bool writesJfif = true;
     const MarkerView* markers = nullptr;
     int markerCount = 0;
+    // A JFXX payload written by hand together with the JFIF segment, instead of libjpeg's header.
+    const QByteArray* jfxx = nullptr;
     unsigned char* output = nullptr;
     unsigned long outputSize = 0;
 };
@@ -91,6 +100,20 @@ void setSampling(j_compress_ptr compressor, const CompressionJob& job)
     }
 }
 
+// The JFIF segment libjpeg would write (its version, density unit and densities), without an
+// uncompressed thumbnail, then the JFXX segment.
+void writeJfifWithThumbnail(j_compress_ptr compressor, const QByteArray& jfxx)
+{
+    const JOCTET jfif[14] = {'J', 'F', 'I', 'F', 0,
+                             compressor->JFIF_major_version, compressor->JFIF_minor_version,
+                             compressor->density_unit,
+                             JOCTET(compressor->X_density >> 8), JOCTET(compressor->X_density & 0xFF),
+                             JOCTET(compressor->Y_density >> 8), JOCTET(compressor->Y_density & 0xFF),
+                             0, 0};
+    jpeg_write_marker(compressor, JPEG_APP0, jfif, sizeof jfif);
+    jpeg_write_marker(compressor, JPEG_APP0, reinterpret_cast<const JOCTET*>(jfxx.constData()), unsigned(jfxx.size()));
+}
+
 void compressRows(CompressorRun& run, CompressionJob& job)
 {
     j_compress_ptr compressor = &run.compressor;
@@ -103,8 +126,10 @@ void compressRows(CompressorRun& run, CompressionJob& job)
     jpeg_set_defaults(compressor);
     setQualities(compressor, job.luminanceQuality, job.chrominanceQuality);
     setSampling(compressor, job);
-    compressor->write_JFIF_header = job.writesJfif ? TRUE : FALSE;
+    compressor->write_JFIF_header = job.writesJfif && job.jfxx == nullptr ? TRUE : FALSE;
     jpeg_start_compress(compressor, TRUE);
+    if (job.jfxx != nullptr)
+        writeJfifWithThumbnail(compressor, *job.jfxx);
     for (int index = 0; index < job.markerCount; ++index)
         jpeg_write_marker(compressor, job.markers[index].marker, job.markers[index].data, job.markers[index].length);
     for (int y = 0; y < job.pixels->height; ++y) {
@@ -121,6 +146,40 @@ bool runCompression(CompressorRun& run, CompressionJob& job)
         return false;
     compressRows(run, job);
     return true;
+}
+
+std::optional<QByteArray> compress(CompressionJob& job)
+{
+    const RgbRows& pixels = *job.pixels;
+    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > largestEncodedSide ||
+        pixels.height > largestEncodedSide)
+        return std::nullopt;
+    CompressorRun run;
+    run.compressor.err = jpeg_std_error(&run.errors);
+    run.errors.error_exit = &failCompression;
+    run.errors.emit_message = &stayQuiet;
+    run.compressor.client_data = &run;
+    const bool compressed = runCompression(run, job);
+    jpeg_destroy_compress(&run.compressor);
+    std::optional<QByteArray> result;
+    if (compressed)
+        result = QByteArray(reinterpret_cast<const char*>(job.output), qsizetype(job.outputSize));
+    std::free(job.output);
+    return result;
+}
+
+// The JFXX payload of a thumbnail; empty when it cannot be encoded or does not fit a segment.
+QByteArray jfxxPayload(const RgbRows& thumbnail)
+{
+    CompressionJob job;
+    job.pixels = &thumbnail;
+    job.luminanceQuality = thumbnailQuality;
+    job.chrominanceQuality = thumbnailQuality;
+    job.writesJfif = false;
+    const std::optional<QByteArray> encoded = compress(job);
+    if (!encoded || jfxxThumbnailSignature.size() + encoded->size() > largestMarkerPayload)
+        return {};
+    return jfxxThumbnailSignature + *encoded;
 }
 
 // The source's segments as the new file carries them: EXIF data in step with the new picture.
@@ -177,11 +236,16 @@ std::optional<EncoderSegments> readEncoderSegments(QByteArrayView jpeg)
     return segments;
 }
 
+std::optional<EncoderSegments> readFileEncoderSegments(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readEncoderSegments(file.readAll());
+}
+
 std::optional<QByteArray> encodeJpeg(const RgbRows& pixels, const JpegEncoding& encoding)
 {
-    if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > largestEncodedSide ||
-        pixels.height > largestEncodedSide)
-        return std::nullopt;
     const QList<SavedMarker> carried = encoding.segments
         ? carriedMarkers(*encoding.segments, QSize(pixels.width, pixels.height), encoding.resetsOrientation)
         : QList<SavedMarker>();
@@ -201,19 +265,11 @@ std::optional<QByteArray> encodeJpeg(const RgbRows& pixels, const JpegEncoding& 
     }
     job.markers = markers.data();
     job.markerCount = int(markers.size());
-
-    CompressorRun run;
-    run.compressor.err = jpeg_std_error(&run.errors);
-    run.errors.error_exit = &failCompression;
-    run.errors.emit_message = &stayQuiet;
-    run.compressor.client_data = &run;
-    const bool compressed = runCompression(run, job);
-    jpeg_destroy_compress(&run.compressor);
-    std::optional<QByteArray> result;
-    if (compressed)
-        result = QByteArray(reinterpret_cast<const char*>(job.output), qsizetype(job.outputSize));
-    std::free(job.output);
-    return result;
+    const QByteArray jfxx =
+        !encoding.segments && encoding.jfifThumbnail ? jfxxPayload(*encoding.jfifThumbnail) : QByteArray();
+    if (!jfxx.isEmpty())
+        job.jfxx = &jfxx;
+    return compress(job);
 }
 
 } // namespace glimmora

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -29,6 +30,8 @@ struct EncoderSegments {
 // The segments of a JPEG; nothing when libjpeg cannot read its header. The colour profile of
 // a CMYK picture is left out: it would be wrong for the RGB picture written from it.
 std::optional<EncoderSegments> readEncoderSegments(QByteArrayView jpeg);
+// The same for a file; nothing when it cannot be read either.
+std::optional<EncoderSegments> readFileEncoderSegments(const QString& path);
 
 // Pixels in the order R, G, B, the top row first.
 struct RgbRows {
@@ -45,11 +48,16 @@ struct JpegEncoding {
     const EncoderSegments* segments = nullptr;
     // The pixels were turned upright: the copied EXIF data say so.
     bool resetsOrientation = false;
+    // Only without segments: a small picture the file carries as a JFXX thumbnail after its JFIF
+    // segment, so that picture lists show the file before decoding it. When it cannot be encoded
+    // the file gets the plain JFIF header.
+    const RgbRows* jfifThumbnail = nullptr;
 };
 
 // A baseline JPEG file's bytes in memory. Each quantisation table is scaled by its own quality
 // (0 counts as 1, above 100 as 100); copied EXIF data get the new dimensions when the size
-// changed. Nothing when a side is above 65500 pixels or libjpeg fails.
+// changed; a JFIF thumbnail is encoded at 90 for both tables. Nothing when a side is above
+// 65500 pixels or libjpeg fails.
 std::optional<QByteArray> encodeJpeg(const RgbRows& pixels, const JpegEncoding& encoding);
 
 } // namespace glimmora

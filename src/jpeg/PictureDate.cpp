@@ -82,6 +82,12 @@ QDateTime readPictureDate(const QString& path)
     return QFileInfo(path).lastModified();
 }
 
+std::optional<QDateTime> pictureDateToKeep(const QString& path)
+{
+    const QDateTime date = readPictureDate(path);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 Outcome setFileTimeToPictureDate(const QString& path)
 {
     const QDateTime date = readPictureDate(path);

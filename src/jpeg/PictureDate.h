@@ -25,6 +25,10 @@ std::optional<QDateTime> dateTimeOriginal(const TiffReader& reader, const ExifEn
 // last-write time. Invalid when the file cannot be read.
 QDateTime readPictureDate(const QString& path);
 
+// The picture date that a file written anew from this one keeps as its time; nothing when the
+// file cannot be read.
+std::optional<QDateTime> pictureDateToKeep(const QString& path);
+
 // Sets the file's last-write time to its picture date.
 Outcome setFileTimeToPictureDate(const QString& path);
 

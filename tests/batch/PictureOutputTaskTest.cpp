@@ -142,6 +142,21 @@ TEST_F(PictureOutputTaskTest, ConversionSkipsItsOwnFormatAndNeverLosesAFileItFai
               (QStringList{QStringLiteral("a.fail"), QStringLiteral("a.jpg")}));
 }
 
+TEST_F(PictureOutputTaskTest, ConversionToBmpWritesTwentyFourBitPixels)
+{
+    const QString jpeg = picture(QStringLiteral("a.jpg"), {40, 30});
+    const OutputStep step = conversionTo(QStringLiteral(".bmp"), ReplaceDecision::Replace).convert(jpeg);
+    ASSERT_EQ(step.state, OutputStep::State::Written);
+    const QByteArray bmp = contentOf(step.path);
+    ASSERT_GT(bmp.size(), 30);
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    // The bits per pixel of the information header.
+    EXPECT_EQ(uchar(bmp[28]) | uchar(bmp[29]) << 8, 24);
+    const QImage written(step.path);
+    EXPECT_EQ(written.size(), QSize(40, 30));
+    EXPECT_LE(std::abs(written.pixelColor(20, 15).green() - QColor(Qt::darkCyan).green()), 4);
+}
+
 TEST_F(PictureOutputTaskTest, ResizeInPlaceThatCannotLoadLeavesThePictureAlone)
 {
     const QString broken = folder.write(QStringLiteral("broken.jpg"), "not a picture");

@@ -3,6 +3,7 @@
 #include "imaging/BuiltInFormats.h"
 #include "imaging/PictureConverter.h"
 #include "imaging/QualityEstimate.h"
+#include "imaging/QualityLevelReading.h"
 #include "imaging/ResizeParameters.h"
 #include "jpeg/JpegEncoder.h"
 #include "jpeg/Orientation.h"
@@ -128,6 +129,35 @@ TEST_F(PictureOutputTest, QualityEstimateOfWhatCannotBeReadIsUnknown)
     EXPECT_EQ(estimateQuality(folder.file(QStringLiteral("missing.jpg")), formats), qualityUnknown);
 }
 
+TEST_F(PictureOutputTest, QualityEstimateOfAFileLargerThanAnyEncodingIsAHundred)
+{
+    const QByteArray pixels = photographLike(64, 48);
+    // Bytes after the end of the picture make the file larger than even quality 100 encodes.
+    const QString path = folder.write(QStringLiteral("padded.jpg"),
+                                      libjpegFile(pixels, 64, 48, 90) + QByteArray(200000, '\x55'));
+    EXPECT_EQ(estimateQuality(path, formats), 100);
+}
+
+TEST_F(PictureOutputTest, QualityPageEstimatesOncePerPictureShown)
+{
+    const QByteArray pixels = photographLike(160, 120);
+    const QString first = folder.write(QStringLiteral("first.jpg"), libjpegFile(pixels, 160, 120, 60));
+    const QString second = folder.write(QStringLiteral("second.jpg"), libjpegFile(pixels, 160, 120, 90));
+    QualityLevelReading reading(formats);
+    const int firstQuality = reading.qualityOf(first);
+    EXPECT_NEAR(firstQuality, 60, 3);
+
+    // The same picture again is not estimated again, even when its file changed meanwhile.
+    folder.write(QStringLiteral("first.jpg"), libjpegFile(pixels, 160, 120, 95));
+    EXPECT_EQ(reading.qualityOf(first), firstQuality);
+    EXPECT_NEAR(reading.qualityOf(second), 90, 3);
+    EXPECT_NEAR(reading.qualityOf(first), 95, 3);
+
+    EXPECT_EQ(QualityLevelReading::text(first, 80), QStringLiteral("Quality level=80"));
+    EXPECT_EQ(QualityLevelReading::text(QStringLiteral("/p/a.jpg"), qualityUnknown),
+              QStringLiteral("For the picture \"/p/a.jpg\"\nno quality level could be determined."));
+}
+
 TEST_F(PictureOutputTest, EachQuantisationTableFollowsItsOwnQuality)
 {
     const QByteArray pixels = photographLike(16, 16);
@@ -153,6 +183,25 @@ TEST_F(PictureOutputTest, BoxFitsByIntegerDivisionAndEnlargesSmallPictures)
         ASSERT_TRUE(converter.write(path).ok());
         EXPECT_EQ(QImageReader(path).size(), each.expected) << each.picture.width() << " x " << each.picture.height();
     }
+}
+
+TEST_F(PictureOutputTest, AnEnlargementBeyondMemoryFailsTheWriteAndLeavesThePicture)
+{
+    const QString path = plainPicture(QStringLiteral("small.jpg"), QSize(100, 100));
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    ResizeParameters record;
+    record.fixedSize = false;
+    // 700 times becomes 65500 pixels a side: 12 GB of pixels.
+    record.scaleNumerator = 700;
+    record.scaleDenominator = 1;
+    PictureConverter converter(formats, ConverterSettings{record, false, false});
+    ASSERT_TRUE(converter.load(path));
+    EXPECT_FALSE(converter.write(path).ok());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
 }
 
 TEST_F(PictureOutputTest, FileSizeWithoutQualitySearchesInFourteenEncodingsAndWritesOnce)
