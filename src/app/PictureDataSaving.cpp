@@ -1,12 +1,15 @@
 #include "PictureDataSaving.h"
 
+#include "batch/MailPreparation.h"
 #include "catalogue/FormatRegistry.h"
 #include "core/MessageFormat.h"
 #include "core/PromptService.h"
 #include "core/StringTable.h"
 #include "imaging/ThumbnailSaving.h"
 #include "jpeg/IccProfile.h"
+#include "platform/MailSender.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -25,12 +28,29 @@ QString withSuffix(const QString& picture, const QString& suffix)
     return file.path() + u'/' + file.completeBaseName() + suffix;
 }
 
+// Writes the bytes as the whole of the file; false when any step failed.
+bool writeWhole(const QString& target, const QByteArray& bytes)
+{
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
 
 PictureDataSaving::PictureDataSaving(const FormatRegistry& formats, PromptService& prompts, SaveFileChooser chooseFile)
-    : formats_(formats), prompts_(prompts), chooseFile_(std::move(chooseFile))
+    : PictureDataSaving(formats, prompts, std::move(chooseFile), std::make_unique<MailSender>())
 {
 }
+
+PictureDataSaving::PictureDataSaving(const FormatRegistry& formats, PromptService& prompts, SaveFileChooser chooseFile,
+                                     std::unique_ptr<MailSender> mailSender)
+    : formats_(formats), prompts_(prompts), chooseFile_(std::move(chooseFile)), mailSender_(std::move(mailSender))
+{
+    QObject::connect(mailSender_.get(), &MailSender::failed, mailSender_.get(),
+                     [&prompts](const QString& message) { prompts.warn(message); });
+}
+
+PictureDataSaving::~PictureDataSaving() = default;
 
 bool PictureDataSaving::hasThumbnail(const QString& picture) const { return thumbnail(picture).has_value(); }
 
@@ -67,6 +87,21 @@ void PictureDataSaving::saveAudio(const QString& picture)
                     QStringLiteral("wav")});
 }
 
+void PictureDataSaving::mailAudio(const QString& picture)
+{
+    const std::optional<QByteArray> sound = audio(picture);
+    if (!sound)
+        return;
+    const QString fileName = QFileInfo(withSuffix(picture, QStringLiteral(".wav"))).fileName();
+    const QString folder = makeMailFolder();
+    const QString target = QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(fileName);
+    if (folder.isEmpty() || !writeWhole(target, *sound)) {
+        prompts_.warn(formatMessage(text(fileNotCreated), {target}));
+        return;
+    }
+    mailSender_->send({target}, folder);
+}
+
 void PictureDataSaving::saveColourProfile(const QString& picture)
 {
     const std::optional<QByteArray> profile = readIccProfile(picture);
@@ -82,8 +117,7 @@ void PictureDataSaving::saveAs(const QByteArray& bytes, const SaveFileRequest& r
     const QString target = chooseFile_(request);
     if (target.isEmpty())
         return;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!writeWhole(target, bytes))
         prompts_.warn(formatMessage(text(fileNotCreated), {target}));
 }
 

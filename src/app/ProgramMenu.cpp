@@ -103,8 +103,7 @@ QMenu* createTileMenu(const QString& picture, PictureDataSaving& saving, const C
     };
     const bool hasAudio = saving.hasAudio(picture);
     insert(saveThumbnailText, saving.hasThumbnail(picture), [&saving, picture] { saving.saveThumbnail(picture); });
-    // Sending by mail comes with the mail preparation.
-    insert(mailAudioText, false, [] {});
+    insert(mailAudioText, hasAudio, [&saving, picture] { saving.mailAudio(picture); });
     insert(saveAudioText, hasAudio, [&saving, picture] { saving.saveAudio(picture); });
     insert(saveColourProfileText, true, [&saving, picture] { saving.saveColourProfile(picture); });
     return menu;

@@ -10,8 +10,9 @@
 namespace glimmora {
 
 PictureOutputTask::PictureOutputTask(TaskKind kind, QStringList pictures, OutputStepFunction step,
-                                     FailureAnswer onFailure)
-    : BackgroundTask(kind, {}), pictures_(std::move(pictures)), step_(std::move(step)), onFailure_(std::move(onFailure))
+                                     FailureAnswer onFailure, WrittenFiles writtenFiles)
+    : BackgroundTask(kind, {}), pictures_(std::move(pictures)), step_(std::move(step)), onFailure_(std::move(onFailure)),
+      announcing_(writtenFiles)
 {
 }
 
@@ -26,17 +27,19 @@ Outcome PictureOutputTask::run()
         if (step.state == OutputStep::State::EndsRun)
             break;
         if (step.state == OutputStep::State::Written || step.restored)
-            announceWritten(step.path);
+            recordWritten(step.path);
         if (step.state == OutputStep::State::Failed && onFailure_(step))
             break;
     }
+    emit runEnded(writtenFiles_);
     return Outcome::success();
 }
 
-void PictureOutputTask::announceWritten(const QString& path)
+void PictureOutputTask::recordWritten(const QString& path)
 {
     writtenFiles_.append(path);
-    emit pictureWritten(path, PictureChange::ContentChanged);
+    if (announcing_ == WrittenFiles::Announced)
+        emit pictureWritten(path, PictureChange::ContentChanged);
 }
 
 CopyMaker copiesInto(const QString& workingFolder)

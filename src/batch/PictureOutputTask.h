@@ -19,28 +19,38 @@ using OutputStepFunction = std::function<OutputStep(const QString& picture)>;
 // Told of a failed picture; returns whether the run ends.
 using FailureAnswer = std::function<bool(const OutputStep& failure)>;
 
-// A resize, convert or copy run over a selection on the task's thread: announced() gives the
-// number of pictures, stepDone() one step a picture, requestCancel() stops it before the next
-// picture, and pictureWritten() tells each file written (ContentChanged), also a picture put
-// back from its backup after a failure.
+// Whether the files a run writes are pictures of the user's folders, told to the window, or
+// temporary files that only the caller reads (the copies a mail carries).
+enum class WrittenFiles { Announced, Unannounced };
+
+// A resize, convert, copy or mail run over a selection on the task's thread: announced() gives
+// the number of pictures, stepDone() one step a picture, requestCancel() stops it before the
+// next picture, and pictureWritten() tells each file written (ContentChanged), also a picture
+// put back from its backup after a failure, unless the run's files are Unannounced.
 class PictureOutputTask : public BackgroundTask {
     Q_OBJECT
 
 public:
-    PictureOutputTask(TaskKind kind, QStringList pictures, OutputStepFunction step, FailureAnswer onFailure);
+    PictureOutputTask(TaskKind kind, QStringList pictures, OutputStepFunction step, FailureAnswer onFailure,
+                      WrittenFiles writtenFiles = WrittenFiles::Announced);
 
     // The files written, in the order of their pictures; complete once the task has ended.
     const QStringList& writtenFiles() const { return writtenFiles_; }
+
+signals:
+    // The run is over, also when it was cancelled: every file it wrote, in order.
+    void runEnded(const QStringList& writtenFiles);
 
 protected:
     Outcome run() override;
 
 private:
-    void announceWritten(const QString& path);
+    void recordWritten(const QString& path);
 
     const QStringList pictures_;
     const OutputStepFunction step_;
     const FailureAnswer onFailure_;
+    const WrittenFiles announcing_;
     QStringList writtenFiles_;
 };
 

@@ -3,13 +3,19 @@
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
 #include "imaging/BuiltInFormats.h"
+#include "platform/MailSender.h"
+#include "support/RecordingProgram.h"
 #include "support/JpegFixture.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +26,19 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A JPEG that carries the sound in one FlashPix stream segment.
+QByteArray jpegWithSound(const QByteArray& wave)
+{
+    return test::jpegWithSegments({test::segment(0xE2, QByteArray("FPXR\0\0\2\0\1\0\0\0\0", 13) + wave)});
+}
+
+QByteArray waveStream(const QByteArray& body)
+{
+    QByteArray length(4, '\0');
+    qToLittleEndian(quint32(body.size() + 4), length.data());
+    return "RIFF" + length + "WAVE" + body;
 }
 
 class PictureDataSavingTest : public ::testing::Test {
@@ -104,6 +123,34 @@ TEST_F(PictureDataSavingTest, APictureWithoutProfileOrSoundOffersNothingToSave)
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_EQ(prompts.asked()[0].text,
               QStringLiteral("The picture \"%1\"\ndoes not contain a color profile.").arg(picture));
+}
+
+TEST_F(PictureDataSavingTest, TheSoundGoesByMailAsAWaveFileInAFolderOfItsOwn)
+{
+    const QByteArray wave = waveStream("fmt " + QByteArray(36, 's'));
+    const QString picture = folder.write(QStringLiteral("IMG_0002.JPG"), jpegWithSound(wave));
+    const test::RecordingProgram program(folder, 1);
+    QStringList opened;
+    PictureDataSaving mailing(formats, prompts, [](const SaveFileRequest&) { return QString(); },
+                              std::make_unique<MailSender>(program.path(), [&opened](const QString& shown) { opened.append(shown); }));
+    ASSERT_TRUE(mailing.hasAudio(picture));
+
+    mailing.mailAudio(picture);
+    ASSERT_TRUE(test::waitUntil([this] { return !prompts.asked().isEmpty(); }));
+
+    const QStringList attached = program.arguments();
+    ASSERT_EQ(attached.size(), 2);
+    EXPECT_EQ(attached[0], QStringLiteral("--attach"));
+    const QFileInfo sound(attached[1]);
+    EXPECT_EQ(sound.fileName(), QStringLiteral("IMG_0002.wav"));
+    EXPECT_NE(sound.path(), QFileInfo(picture).path());
+    EXPECT_EQ(readAll(sound.filePath()), wave);
+    EXPECT_EQ(opened, QStringList{sound.path()});
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompts.asked()[0].text,
+              QStringLiteral("Send Mail failed to send message.\n\nThe prepared files are in the folder \"%1\".").arg(sound.path()));
+    QDir(sound.path()).removeRecursively();
 }
 
 } // namespace
