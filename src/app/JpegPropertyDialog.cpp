@@ -1,5 +1,7 @@
 #include "JpegPropertyDialog.h"
 
+#include "LinkedQualityControls.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +14,6 @@ namespace {
 
 constexpr int lowestQuality = 0;
 constexpr int highestQuality = 100;
-constexpr int qualityStep = 10;
 
 } // namespace
 
@@ -41,22 +42,9 @@ JpegPropertyDialog::JpegPropertyDialog(const JpegQualities& qualities, QWidget* 
 QSpinBox* JpegPropertyDialog::addQualityRow(QGridLayout* grid, int row, const QString& label,
                                              const QString& objectStem, int quality)
 {
-    auto* slider = new QSlider(Qt::Horizontal);
+    const auto [slider, box] = makeLinkedQualityControls(lowestQuality, highestQuality, quality);
     slider->setObjectName(objectStem + QStringLiteral("Slider"));
-    slider->setRange(lowestQuality, highestQuality);
-    slider->setPageStep(qualityStep);
-    slider->setTickInterval(qualityStep);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setValue(quality);
-
-    auto* box = new QSpinBox;
     box->setObjectName(objectStem + QStringLiteral("Box"));
-    box->setRange(lowestQuality, highestQuality);
-    box->setValue(quality);
-
-    // Setting the value one already holds emits nothing, so the two settle after one round.
-    connect(slider, &QSlider::valueChanged, box, &QSpinBox::setValue);
-    connect(box, &QSpinBox::valueChanged, slider, &QSlider::setValue);
 
     auto* caption = new QLabel(label);
     caption->setBuddy(box);

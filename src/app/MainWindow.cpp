@@ -4,6 +4,7 @@
 #include "FormatsPage.h"
 #include "GeneralSettingsPage.h"
 #include "MediaSoundOutput.h"
+#include "OutputCommands.h"
 #include "FileCommands.h"
 #include "PictureShowCommands.h"
 #include "PlaceholderScreen.h"
@@ -143,6 +144,9 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     showCommands_->addCommandEffects();
     transformCommands_ = std::make_unique<TransformCommands>(*this, settings_, formats_, showCommands_->show());
     transformCommands_->addCommandEffects();
+    outputCommands_ = std::make_unique<OutputCommands>(*this, settings_, formats_,
+                                                       [this](int index) { choosePicture(index); });
+    outputCommands_->addCommandEffects();
     addFileCommands();
     updateCommands();
     setAcceptDrops(true);
@@ -771,6 +775,20 @@ void MainWindow::showTaskPanel(int number, QWidget* panel)
     lowerSelectionView_->addWidget(panel);
     lowerSelectionView_->setCurrentWidget(panel);
     state_.setTaskPanel(number);
+    widenSelectionViewFor(*panel);
+}
+
+void MainWindow::widenSelectionViewFor(const QWidget& panel)
+{
+    // The splitter keeps the width the user gave the selection view even when a panel needs
+    // more, which would cut its fields short.
+    QList<int> widths = columns_->sizes();
+    const int missing = panel.minimumSizeHint().width() - widths.constFirst();
+    if (missing <= 0 || widths.size() < 2)
+        return;
+    widths.first() += missing;
+    widths.last() = std::max(0, widths.last() - missing);
+    columns_->setSizes(widths);
 }
 
 void MainWindow::closeTaskPanel()
@@ -902,6 +920,7 @@ void MainWindow::followSelection()
     shownSelection_ = std::move(selected);
     shownSelectionStamp_ = std::move(stamp);
     selectionLine_->setText(selectionText(currentList_->selection(), formats_));
+    emit selectionTextChanged(selectionLine_->text());
     if (commentPanel_ && !sameSelection)
         commentPanel_->selectionChanged(shownSelection_);
 }

@@ -45,6 +45,7 @@ class ContentScreen;
 class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
+class OutputCommands;
 class PictureReader;
 class PictureShowCommands;
 class ScreenTabBar;
@@ -142,6 +143,10 @@ public:
     // disabled.
     void setCommandEffect(int number, std::function<void()> effect);
 
+signals:
+    // The status line shows a changed selection with this text, as the task panels show it too.
+    void selectionTextChanged(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -228,6 +233,8 @@ private:
     template <typename Screen>
     void addListScreen(Screen* screen, std::function<void(int)> showPicture);
     void toggleCommentPanel();
+    // Gives the selection view at least the width the panel needs.
+    void widenSelectionViewFor(const QWidget& panel);
     // The comment panel hears of a changed selection.
     void followSelection();
 
@@ -305,6 +312,7 @@ private:
     std::unique_ptr<PictureShowCommands> showCommands_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TransformCommands> transformCommands_;
+    std::unique_ptr<OutputCommands> outputCommands_;
 };
 
 } // namespace glimmora
