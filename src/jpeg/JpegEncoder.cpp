@@ -70,6 +70,7 @@ struct CompressionJob {
     const EncoderSegments::Sampling* sampling = nullptr;
     int samplingCount = 0;
     bool writesJfif = true;
+    bool optimizesCoding = false;
     const MarkerView* markers = nullptr;
     int markerCount = 0;
     // A JFXX payload written by hand together with the JFIF segment, instead of libjpeg's header.
@@ -126,6 +127,7 @@ void compressRows(CompressorRun& run, CompressionJob& job)
     jpeg_set_defaults(compressor);
     setQualities(compressor, job.luminanceQuality, job.chrominanceQuality);
     setSampling(compressor, job);
+    compressor->optimize_coding = job.optimizesCoding ? TRUE : FALSE;
     compressor->write_JFIF_header = job.writesJfif && job.jfxx == nullptr ? TRUE : FALSE;
     jpeg_start_compress(compressor, TRUE);
     if (job.jfxx != nullptr)
@@ -204,6 +206,37 @@ QList<SavedMarker> carriedMarkers(const EncoderSegments& segments, QSize newSize
     return carried;
 }
 
+bool sameHuffmanTable(const JHUFF_TBL* source, const JHUFF_TBL* standard)
+{
+    if (source == nullptr)
+        return true;
+    if (standard == nullptr || std::memcmp(source->bits, standard->bits, sizeof source->bits) != 0)
+        return false;
+    int values = 0;
+    for (int length = 1; length <= 16; ++length)
+        values += source->bits[length];
+    return std::memcmp(source->huffval, standard->huffval, size_t(std::min(values, 256))) == 0;
+}
+
+// Whether the picture is coded with the example tables of the JPEG standard, which libjpeg's
+// defaults install, as cameras and most encoders without optimisation do.
+bool usesStandardHuffmanTables(const jpeg_decompress_struct& decoder)
+{
+    jpeg_compress_struct standard{};
+    jpeg_error_mgr errors{};
+    standard.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&standard);
+    standard.in_color_space = JCS_RGB;
+    standard.input_components = 3;
+    jpeg_set_defaults(&standard);
+    bool same = true;
+    for (int slot = 0; slot < NUM_HUFF_TBLS; ++slot)
+        same = same && sameHuffmanTable(decoder.dc_huff_tbl_ptrs[slot], standard.dc_huff_tbl_ptrs[slot]) &&
+               sameHuffmanTable(decoder.ac_huff_tbl_ptrs[slot], standard.ac_huff_tbl_ptrs[slot]);
+    jpeg_destroy_compress(&standard);
+    return same;
+}
+
 } // namespace
 
 std::optional<EncoderSegments> readEncoderSegments(QByteArrayView jpeg)
@@ -233,6 +266,7 @@ std::optional<EncoderSegments> readEncoderSegments(QByteArrayView jpeg)
     }
     for (int index = 0; index < std::min(decoder.num_components, mostSampledComponents); ++index)
         segments.sampling.append({decoder.comp_info[index].h_samp_factor, decoder.comp_info[index].v_samp_factor});
+    segments.optimizedCoding = decoder.progressive_mode || !usesStandardHuffmanTables(decoder);
     return segments;
 }
 
@@ -262,6 +296,7 @@ std::optional<QByteArray> encodeJpeg(const RgbRows& pixels, const JpegEncoding& 
         job.sampling = encoding.segments->sampling.constData();
         job.samplingCount = int(encoding.segments->sampling.size());
         job.writesJfif = !encoding.segments->hasJfifOrExif;
+        job.optimizesCoding = encoding.segments->optimizedCoding;
     }
     job.markers = markers.data();
     job.markerCount = int(markers.size());

@@ -25,6 +25,9 @@ struct EncoderSegments {
     QSize size;
     // The encoder then writes no JFIF header of its own.
     bool hasJfifOrExif = false;
+    // The source's Huffman tables were made for its own picture (or it is progressive): the new
+    // file's are made for its picture too, so that its size is comparable with the source's.
+    bool optimizedCoding = false;
 };
 
 // The segments of a JPEG; nothing when libjpeg cannot read its header. The colour profile of

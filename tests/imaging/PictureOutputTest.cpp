@@ -46,8 +46,9 @@ QByteArray photographLike(int width, int height)
     return pixels;
 }
 
-// The picture as libjpeg writes it with its defaults at one quality for both tables.
-QByteArray libjpegFile(const QByteArray& pixels, int width, int height, int quality)
+// The picture as libjpeg writes it with its defaults at one quality for both tables, with the
+// standard Huffman tables or with tables made for the picture.
+QByteArray libjpegFile(const QByteArray& pixels, int width, int height, int quality, bool optimizesCoding = false)
 {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
@@ -62,6 +63,7 @@ QByteArray libjpegFile(const QByteArray& pixels, int width, int height, int qual
     encoder.in_color_space = JCS_RGB;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, quality, TRUE);
+    encoder.optimize_coding = optimizesCoding ? TRUE : FALSE;
     jpeg_start_compress(&encoder, TRUE);
     for (int y = 0; y < height; ++y) {
         JSAMPROW row = reinterpret_cast<JSAMPLE*>(const_cast<char*>(pixels.constData()) + qsizetype(y) * width * 3);
@@ -116,10 +118,13 @@ TEST_F(PictureOutputTest, QualityEstimateMatchesTheQualityThePictureWasWrittenAt
     const int width = 320;
     const int height = 240;
     const QByteArray pixels = photographLike(width, height);
-    for (int quality : {50, 60, 70, 75, 80, 85, 90, 95}) {
-        const QString path = folder.write(QStringLiteral("q%1.jpg").arg(quality), libjpegFile(pixels, width, height, quality));
-        const int estimate = estimateQuality(path, formats);
-        EXPECT_NEAR(estimate, quality, 3) << "written at " << quality;
+    for (const bool optimized : {false, true}) {
+        for (int quality : {50, 60, 70, 75, 80, 85, 90, 95}) {
+            const QString path = folder.write(QStringLiteral("q%1.jpg").arg(quality),
+                                              libjpegFile(pixels, width, height, quality, optimized));
+            const int estimate = estimateQuality(path, formats);
+            EXPECT_NEAR(estimate, quality, 3) << "written at " << quality << (optimized ? " with its own tables" : "");
+        }
     }
 }
 
