@@ -183,7 +183,10 @@ void OutputCommands::sendMail()
         window_.prompts().warn(formatMessage(text(32833), {QDir::tempPath()}));
         return;
     }
-    auto task = makeMailPreparationTask(MailPreparation(formats_, mailConverterSettings(settings_), folder), pictures);
+    // The copies are turned upright as the pictures are shown, and carry the pictures' data
+    // unless "Don't send picture data" is ticked.
+    const ConverterSettings converter{choices.parameters, displayHonoursOrientation(settings_), choices.stripsPictureData};
+    auto task = makeMailPreparationTask(MailPreparation(formats_, converter, folder), pictures);
     connect(task.get(), &PictureOutputTask::runEnded, this, [this, folder](const QStringList& attachments) {
         if (!attachments.isEmpty())
             mailSender_->send(attachments, folder);

@@ -1,7 +1,5 @@
 #include "MailPreparation.h"
 
-#include "core/SettingsStore.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +21,6 @@ QString freePath(const QDir& folder, const QString& fileName)
 }
 
 } // namespace
-
-ConverterSettings mailConverterSettings(SettingsStore& settings)
-{
-    const ResizeParameters defaults;
-    return ConverterSettings{
-        ResizeParameters::fromText(settings.getText(QStringLiteral("SendMailResize"), defaults.toText())),
-        settings.getBool(QStringLiteral("Orientation"), true), settings.getBool(QStringLiteral("SendMailPictureData"), true)};
-}
 
 QString makeMailFolder()
 {

@@ -12,12 +12,6 @@
 namespace glimmora {
 
 class FormatRegistry;
-class SettingsStore;
-
-// The mail panel's converter from the settings: the SendMailResize record as it is, the upright
-// variant (turning only with Orientation on), without picture data when "Don't send picture
-// data" (SendMailPictureData) is checked.
-ConverterSettings mailConverterSettings(SettingsStore& settings);
 
 // A new folder for the files of one mail under the system's temporary folder, open to the user
 // alone. It is left behind: the mail program reads the files after they were handed over.

@@ -138,22 +138,5 @@ TEST_F(MailPreparationTest, EachMailGetsAFolderOfItsOwnThatOnlyTheUserCanOpen)
     }
 }
 
-TEST_F(MailPreparationTest, SettingsGiveTheRecordTheTurningAndTheStripping)
-{
-    EXPECT_EQ(mailConverterSettings(settings).parameters, ResizeParameters());
-    EXPECT_TRUE(mailConverterSettings(settings).turnsUpright);
-    EXPECT_TRUE(mailConverterSettings(settings).stripsPictureData);
-
-    settings.setText(QStringLiteral("SendMailResize"), QStringLiteral("1;1;800;600;1;4;1;70;60;0;50;3"));
-    settings.setBool(QStringLiteral("Orientation"), false, true);
-    settings.setBool(QStringLiteral("SendMailPictureData"), false, true);
-    const ConverterSettings changed = mailConverterSettings(settings);
-    EXPECT_EQ(changed.parameters.maximalWidth, 800);
-    EXPECT_EQ(changed.parameters.luminanceQuality, 70);
-    EXPECT_EQ(changed.parameters.interpolator, 3);
-    EXPECT_FALSE(changed.turnsUpright);
-    EXPECT_FALSE(changed.stripsPictureData);
-}
-
 } // namespace
 } // namespace glimmora
