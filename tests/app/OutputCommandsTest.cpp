@@ -111,6 +111,8 @@ TEST_F(OutputCommandsTest, CtrlROpensTheResizePanelWithTheSelectionAndCtrlRAgain
     ResizePanel& panel = shownPanel<ResizePanel>(*window);
     EXPECT_TRUE(showsText(panel, text(33049)));
     EXPECT_TRUE(showsText(panel, selectionText(window->currentList().selection(), formats)));
+    // The selection view makes room for every field of the panel.
+    ASSERT_TRUE(test::waitUntil([&] { return panel.width() >= panel.minimumSizeHint().width(); }));
 
     // The panel follows the selection.
     select(*window, {firstPicture, secondPicture});
