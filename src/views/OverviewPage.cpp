@@ -187,6 +187,8 @@ void OverviewPage::pictureRemoved(const QString& path, int newCurrentIndex)
         fill();
         return;
     }
+    // The title counts the pictures.
+    update();
     moveFocusTo(newCurrentIndex);
 }
 
@@ -202,6 +204,8 @@ void OverviewPage::pictureAdded(const QString& path, int)
         worker_->appendItem(path);
         model_->appendPicture(path);
     });
+    // The title counts the pictures.
+    update();
 }
 
 void OverviewPage::pictureRenamed(const QString& oldPath, const QString& newPath, bool)
