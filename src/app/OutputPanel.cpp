@@ -1,5 +1,7 @@
 #include "OutputPanel.h"
 
+#include "PanelHeading.h"
+
 #include "core/StringTable.h"
 
 #include <QHBoxLayout>
@@ -24,11 +26,6 @@ QPushButton* button(const QString& name, const QString& label)
 OutputPanel::OutputPanel(const QString& title, const QString& startText, QWidget* parent)
     : QWidget(parent), selection_(new QLabel), controls_(new QVBoxLayout)
 {
-    auto* heading = new QLabel(title);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    selection_->setWordWrap(true);
     controls_->setContentsMargins(0, 0, 0, 0);
     controls_->setSpacing(4);
 
@@ -40,12 +37,7 @@ OutputPanel::OutputPanel(const QString& title, const QString& startText, QWidget
     buttons->addWidget(cancel);
     buttons->addStretch(1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-    layout->addWidget(heading);
-    layout->addWidget(selection_);
-    layout->addSpacing(4);
+    QVBoxLayout* layout = addPanelHeading(*this, title, *selection_);
     layout->addLayout(controls_);
     layout->addSpacing(6);
     layout->addLayout(buttons);

@@ -1,5 +1,7 @@
 #include "TransformPanel.h"
 
+#include "PanelHeading.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,21 +12,11 @@ TransformPanel::TransformPanel(const QString& title, const TransformToggleOffer&
                                const TransformToggleState& state, QWidget* parent)
     : QWidget(parent), selection_(new QLabel), toggles_(new TransformToggles(offer, state))
 {
-    auto* heading = new QLabel(title);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    selection_->setWordWrap(true);
     auto* change = new QPushButton(QStringLiteral("Change"));
     change->setObjectName(QStringLiteral("change"));
     change->setDefault(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-    layout->addWidget(heading);
-    layout->addWidget(selection_);
-    layout->addSpacing(4);
+    QVBoxLayout* layout = addPanelHeading(*this, title, *selection_);
     layout->addWidget(toggles_);
     layout->addSpacing(6);
     layout->addWidget(change, 0, Qt::AlignLeft);
