@@ -8,7 +8,8 @@ RecordingProgram::RecordingProgram(const TempFolder& folder, int exitStatus)
 {
     const QString name = QStringLiteral("program-%1").arg(exitStatus);
     argumentsFile_ = folder.file(name + QStringLiteral(".arguments"));
-    path_ = folder.write(name, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
+    // The arguments appear at once and whole: a test reading them never sees half a run's.
+    path_ = folder.write(name, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part'\nmv '%1.part' '%1'\nexit %2\n")
                                    .arg(argumentsFile_)
                                    .arg(exitStatus)
                                    .toUtf8());
