@@ -15,10 +15,9 @@
 #include "core/MessageFormat.h"
 #include "core/PromptService.h"
 #include "core/StringTable.h"
+#include "core/UserThread.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QThread>
 
 #include <memory>
 
@@ -37,12 +36,7 @@ std::function<Answer(Arguments...)> askedOnUserThread(std::function<Answer(Argum
 {
     return [question](Arguments... arguments) {
         Answer answer{};
-        const auto ask = [&] { answer = question(arguments...); };
-        QObject* userThread = QCoreApplication::instance();
-        if (QThread::currentThread() == userThread->thread())
-            ask();
-        else
-            QMetaObject::invokeMethod(userThread, ask, Qt::BlockingQueuedConnection);
+        runOnUserThread([&] { answer = question(arguments...); });
         return answer;
     };
 }

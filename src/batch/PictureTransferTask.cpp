@@ -8,8 +8,7 @@
 #include "core/MessageFormat.h"
 #include "core/PromptService.h"
 #include "core/StringTable.h"
-
-#include <QThread>
+#include "core/UserThread.h"
 
 namespace glimmora {
 
@@ -88,7 +87,7 @@ PictureTransferTask::Arrival PictureTransferTask::arrival(const QString& picture
         return Arrival::ReplaceExisting;
     ReplaceAnswer answer = ReplaceAnswer::No;
     const ReplaceRequest request{target, picture, pictures_.size() > 1};
-    onUserThread([&] { answer = replaceQuestion_.ask(request); });
+    runOnUserThread([&] { answer = replaceQuestion_.ask(request); });
     switch (answer) {
     case ReplaceAnswer::Cancel:
         return Arrival::StopRun;
@@ -106,20 +105,12 @@ PictureTransferTask::Arrival PictureTransferTask::arrival(const QString& picture
 PictureTransferTask::Step PictureTransferTask::reportFailure(const QString& target)
 {
     if (pictures_.size() == 1) {
-        onUserThread([&] { prompts_.warn(PictureFileOperation::failureText(target)); });
+        runOnUserThread([&] { prompts_.warn(PictureFileOperation::failureText(target)); });
         return Step::Next;
     }
     bool cancel = false;
-    onUserThread([&] { cancel = prompts_.confirm(formatMessage(text(32824), {target}), PromptAnswer::No); });
+    runOnUserThread([&] { cancel = prompts_.confirm(formatMessage(text(32824), {target}), PromptAnswer::No); });
     return cancel ? Step::Stop : Step::Next;
-}
-
-void PictureTransferTask::onUserThread(const std::function<void()>& question)
-{
-    if (QThread::currentThread() == thread())
-        question();
-    else
-        QMetaObject::invokeMethod(this, question, Qt::BlockingQueuedConnection);
 }
 
 void connectTransferTask(PictureTransferTask& task, TransferListener& listener)

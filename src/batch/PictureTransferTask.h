@@ -57,8 +57,6 @@ private:
     Arrival arrival(const QString& picture, const QString& target);
     // Whether the run goes on after a failure.
     Step reportFailure(const QString& target);
-    // Runs a question on the thread that made the task.
-    void onUserThread(const std::function<void()>& question);
 
     const QStringList pictures_;
     const QString targetFolder_;
