@@ -2,7 +2,7 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 // The built-in picture formats, registered once for the whole benchmark program.
 inline const glimmora::FormatRegistry& builtInFormatRegistry()

@@ -7,7 +7,7 @@
 #include "BuiltInFormatRegistry.h"
 
 #include "catalogue/CommentStore.h"
-#include "imaging/DetailColumns.h"
+#include "imaging/thumbnails/DetailColumns.h"
 
 #include <QDir>
 #include <QFile>

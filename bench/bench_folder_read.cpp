@@ -3,7 +3,7 @@
 // ReadFolder/<layout>/<count> and FindSort/<layout>/<count>.
 
 #include "catalogue/PictureReader.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureList.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "views/OverviewGrid.h"
 #include "views/OverviewModel.h"
 #include "views/OverviewPage.h"

@@ -22,10 +22,10 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
-#include "imaging/FitRules.h"
-#include "imaging/PixelBuffer.h"
-#include "imaging/ViewPicture.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/resampling/FitRules.h"
+#include "imaging/pixels/PixelBuffer.h"
+#include "imaging/caches/ViewPicture.h"
 
 #include "BuiltInFormatRegistry.h"
 #include "ProcessStatus.h"

@@ -12,7 +12,7 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "views/PictureView.h"
 
 #include "ProcessStatus.h"

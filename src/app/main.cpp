@@ -1,3 +1,3 @@
-#include "Launch.h"
+#include "app/startup/Launch.h"
 
 int main(int argc, char* argv[]) { return glimmora::launch(argc, argv); }

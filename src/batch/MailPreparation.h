@@ -2,7 +2,7 @@
 
 #include "PictureOutputTask.h"
 
-#include "imaging/PictureConverter.h"
+#include "imaging/output/PictureConverter.h"
 
 #include <QString>
 #include <QStringList>

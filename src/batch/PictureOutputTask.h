@@ -2,7 +2,7 @@
 
 #include "ReplaceQuestion.h"
 
-#include "imaging/PictureOutputs.h"
+#include "imaging/output/PictureOutputs.h"
 
 #include "core/BackgroundTask.h"
 

@@ -1,6 +1,6 @@
 #include "FormatsCommand.h"
 
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

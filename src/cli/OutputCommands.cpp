@@ -1,8 +1,8 @@
 #include "OutputCommands.h"
 
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 #include "batch/PictureOutputTask.h"
-#include "imaging/QualityEstimate.h"
+#include "imaging/output/QualityEstimate.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "ThumbsCommand.h"
 
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 #include "catalogue/PictureList.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
-#include "imaging/CacheCapacities.h"
-#include "imaging/FreedesktopThumbnails.h"
-#include "imaging/PixelImageConversion.h"
-#include "imaging/ThumbnailPicture.h"
+#include "imaging/caches/CacheCapacities.h"
+#include "imaging/thumbnails/FreedesktopThumbnails.h"
+#include "imaging/pixels/PixelImageConversion.h"
+#include "imaging/thumbnails/ThumbnailPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>

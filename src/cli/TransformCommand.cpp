@@ -2,7 +2,7 @@
 
 #include "OrientCommand.h"
 
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 #include "batch/PictureTransform.h"
 #include "core/FileReplacement.h"
 

@@ -1,10 +1,10 @@
 #include "ViewCommand.h"
 
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
-#include "imaging/OutputPicture.h"
-#include "imaging/PixelImageConversion.h"
+#include "imaging/output/OutputPicture.h"
+#include "imaging/pixels/PixelImageConversion.h"
 
 #include <QCoreApplication>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/DetailColumns.h"
+#include "imaging/thumbnails/DetailColumns.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

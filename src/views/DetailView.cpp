@@ -5,8 +5,8 @@
 
 #include "catalogue/MarkedList.h"
 #include "core/SettingsStore.h"
-#include "imaging/DetailColumnLayout.h"
-#include "imaging/InformationWorker.h"
+#include "imaging/thumbnails/DetailColumnLayout.h"
+#include "imaging/thumbnails/InformationWorker.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

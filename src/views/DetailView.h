@@ -5,7 +5,7 @@
 #include "DetailTableModel.h"
 
 #include "catalogue/PictureObservers.h"
-#include "imaging/DetailColumns.h"
+#include "imaging/thumbnails/DetailColumns.h"
 
 #include <QPoint>
 #include <QString>

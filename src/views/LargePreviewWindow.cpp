@@ -1,6 +1,6 @@
 #include "LargePreviewWindow.h"
 
-#include "imaging/PixelImageConversion.h"
+#include "imaging/pixels/PixelImageConversion.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imaging/LargePreviewGrowth.h"
-#include "imaging/LargePreviewPicture.h"
+#include "imaging/thumbnails/LargePreviewGrowth.h"
+#include "imaging/thumbnails/LargePreviewPicture.h"
 
 #include <QImage>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "MarkerBox.h"
 
-#include "imaging/ThumbnailTile.h"
+#include "imaging/thumbnails/ThumbnailTile.h"
 
 namespace glimmora::overview {
 namespace {

@@ -12,12 +12,12 @@
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
-#include "imaging/CacheCapacities.h"
-#include "imaging/FreedesktopThumbnails.h"
-#include "imaging/PixelImageConversion.h"
-#include "imaging/ThumbnailPicture.h"
-#include "imaging/ThumbnailTile.h"
-#include "imaging/ThumbnailWorker.h"
+#include "imaging/caches/CacheCapacities.h"
+#include "imaging/thumbnails/FreedesktopThumbnails.h"
+#include "imaging/pixels/PixelImageConversion.h"
+#include "imaging/thumbnails/ThumbnailPicture.h"
+#include "imaging/thumbnails/ThumbnailTile.h"
+#include "imaging/thumbnails/ThumbnailWorker.h"
 #include "jpeg/PictureDate.h"
 
 #include <QCheckBox>

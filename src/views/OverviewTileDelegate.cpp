@@ -4,7 +4,7 @@
 #include "OverviewItemLayout.h"
 #include "OverviewModel.h"
 
-#include "imaging/ThumbnailTile.h"
+#include "imaging/thumbnails/ThumbnailTile.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -4,9 +4,9 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "core/WorkerThread.h"
-#include "imaging/PixelImageConversion.h"
-#include "imaging/ViewPicture.h"
-#include "imaging/ViewPictureSettings.h"
+#include "imaging/pixels/PixelImageConversion.h"
+#include "imaging/caches/ViewPicture.h"
+#include "imaging/caches/ViewPictureSettings.h"
 #include "jpeg/PictureDate.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/ScaleRatio.h"
+#include "imaging/resampling/ScaleRatio.h"
 
 #include <QImage>
 #include <QObject>

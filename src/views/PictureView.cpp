@@ -8,8 +8,8 @@
 #include "core/MessageFormat.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
-#include "imaging/CacheCapacities.h"
-#include "imaging/ViewPictureSettings.h"
+#include "imaging/caches/CacheCapacities.h"
+#include "imaging/caches/ViewPictureSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>

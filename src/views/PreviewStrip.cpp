@@ -7,8 +7,8 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureList.h"
 #include "core/SettingsStore.h"
-#include "imaging/CacheCapacities.h"
-#include "imaging/ThumbnailTile.h"
+#include "imaging/caches/CacheCapacities.h"
+#include "imaging/thumbnails/ThumbnailTile.h"
 #include "jpeg/PictureDate.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "CurrentList.h"
 
-#include "imaging/ThumbnailPicture.h"
+#include "imaging/thumbnails/ThumbnailPicture.h"
 
 #include <QPoint>
 #include <QWidget>

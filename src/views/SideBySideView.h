@@ -6,7 +6,7 @@
 #include "SideBySideHold.h"
 
 #include "catalogue/PictureObservers.h"
-#include "imaging/ViewPicture.h"
+#include "imaging/caches/ViewPicture.h"
 
 #include <QImage>
 #include <QPoint>

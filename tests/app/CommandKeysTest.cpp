@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommandTable.h"
-#include "app/ProgramMenu.h"
+#include "app/commands/CommandTable.h"
+#include "app/commands/ProgramMenu.h"
 
 #include "support/ScriptedPrompts.h"
 

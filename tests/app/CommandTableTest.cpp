@@ -1,5 +1,5 @@
-#include "app/CommandTable.h"
-#include "app/ScreenValues.h"
+#include "app/commands/CommandTable.h"
+#include "app/window/ScreenValues.h"
 
 #include "catalogue/PictureFormat.h"
 #include "core/StringTable.h"

@@ -1,7 +1,7 @@
-#include "app/CommentPanel.h"
+#include "app/comments/CommentPanel.h"
 
 #include "core/StringTable.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/SegmentReader.h"
 
 #include "support/JpegFixture.h"

@@ -1,11 +1,11 @@
-#include "app/DesktopEntries.h"
+#include "app/startup/DesktopEntries.h"
 #include "app/TemporaryHome.h"
 #include "support/QtPrinters.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PluginLoader.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include <QFile>
 #include <QFileInfo>

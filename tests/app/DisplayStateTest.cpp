@@ -1,5 +1,5 @@
-#include "app/DisplayState.h"
-#include "app/ScreenValues.h"
+#include "app/window/DisplayState.h"
+#include "app/window/ScreenValues.h"
 
 #include "core/SettingsStore.h"
 

@@ -1,7 +1,7 @@
-#include "app/DirectTargetDialog.h"
-#include "app/FileCommands.h"
-#include "app/ProgressDialog.h"
-#include "app/ReplacePictureDialog.h"
+#include "app/files/DirectTargetDialog.h"
+#include "app/files/FileCommands.h"
+#include "app/files/ProgressDialog.h"
+#include "app/files/ReplacePictureDialog.h"
 #include "app/TemporaryHome.h"
 #include "batch/BatchFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "app/FirstRunDialog.h"
+#include "app/startup/FirstRunDialog.h"
 #include "app/TemporaryHome.h"
 #include "support/QtPrinters.h"
 

@@ -1,12 +1,12 @@
-#include "app/FormatSettings.h"
-#include "app/FormatsPage.h"
-#include "app/JpegPropertyDialog.h"
-#include "app/ScreenValues.h"
+#include "app/settings/FormatSettings.h"
+#include "app/settings/FormatsPage.h"
+#include "app/settings/JpegPropertyDialog.h"
+#include "app/window/ScreenValues.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include "support/ScriptedPrompts.h"
 

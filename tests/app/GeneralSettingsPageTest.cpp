@@ -1,7 +1,7 @@
-#include "app/GeneralSettingItems.h"
-#include "app/GeneralSettingsPage.h"
-#include "app/ScreenValues.h"
-#include "app/SettingItemsView.h"
+#include "app/settings/GeneralSettingItems.h"
+#include "app/settings/GeneralSettingsPage.h"
+#include "app/window/ScreenValues.h"
+#include "app/settings/SettingItemsView.h"
 
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"

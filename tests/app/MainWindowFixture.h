@@ -2,16 +2,16 @@
 
 #include "support/ProgramFoldersFixture.h"
 #include "views/ContentScreen.h"
-#include "app/MainWindow.h"
-#include "app/PlaceholderScreen.h"
-#include "app/ScreenTabBar.h"
-#include "app/ScreenValues.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PlaceholderScreen.h"
+#include "app/window/ScreenTabBar.h"
+#include "app/window/ScreenValues.h"
 
 #include "catalogue/CommentStore.h"
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureReader.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/TaskPane.h"
+#include "app/taskpane/TaskPane.h"
 
 #include <QAction>
 #include <QApplication>

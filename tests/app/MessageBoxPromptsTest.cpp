@@ -1,4 +1,4 @@
-#include "app/MessageBoxPrompts.h"
+#include "app/window/MessageBoxPrompts.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "app/PictureDataSaving.h"
+#include "app/files/PictureDataSaving.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "platform/MailSender.h"
 #include "support/RecordingProgram.h"
 #include "support/JpegFixture.h"

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommandTable.h"
+#include "app/commands/CommandTable.h"
 #include "core/StringTable.h"
 #include "views/ControlButtonBar.h"
 #include "views/PictureView.h"

@@ -1,6 +1,6 @@
-#include "app/MediaSoundOutput.h"
-#include "app/PictureSound.h"
-#include "app/SoundOutput.h"
+#include "app/sound/MediaSoundOutput.h"
+#include "app/sound/PictureSound.h"
+#include "app/sound/SoundOutput.h"
 
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/ProgramSession.h"
+#include "app/startup/ProgramSession.h"
 #include "app/TemporaryHome.h"
 
 #include "core/StringTable.h"

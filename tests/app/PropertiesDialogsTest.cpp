@@ -1,11 +1,11 @@
-#include "app/FolderPropertiesDialog.h"
-#include "app/PicturePropertiesDialog.h"
-#include "app/PropertiesCommands.h"
+#include "app/properties/FolderPropertiesDialog.h"
+#include "app/properties/PicturePropertiesDialog.h"
+#include "app/properties/PropertiesCommands.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include "support/JpegFixture.h"
 #include "support/ScriptedPrompts.h"

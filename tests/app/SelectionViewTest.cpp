@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommentPanel.h"
+#include "app/comments/CommentPanel.h"
 
 #include "catalogue/CommentStore.h"
 #include "views/AddressBox.h"

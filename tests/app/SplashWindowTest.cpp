@@ -1,4 +1,4 @@
-#include "app/SplashWindow.h"
+#include "app/startup/SplashWindow.h"
 
 #include <QImage>
 

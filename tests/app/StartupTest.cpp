@@ -1,6 +1,6 @@
 #include "support/ProgramFoldersFixture.h"
-#include "app/CommandLine.h"
-#include "app/Startup.h"
+#include "app/startup/CommandLine.h"
+#include "app/startup/Startup.h"
 
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "app/ActivityIndicator.h"
-#include "app/TaskListPane.h"
+#include "app/shared/ActivityIndicator.h"
+#include "app/taskpane/TaskListPane.h"
 
 #include "support/ScriptedTask.h"
 #include "core/StringTable.h"

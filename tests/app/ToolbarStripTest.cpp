@@ -1,8 +1,8 @@
-#include "app/AssignCommandDialog.h"
-#include "app/AssignableButton.h"
-#include "app/CommandTable.h"
-#include "app/StripButton.h"
-#include "app/ToolbarStrip.h"
+#include "app/commands/AssignCommandDialog.h"
+#include "app/commands/AssignableButton.h"
+#include "app/commands/CommandTable.h"
+#include "app/commands/StripButton.h"
+#include "app/commands/ToolbarStrip.h"
 
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"

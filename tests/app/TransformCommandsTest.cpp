@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "app/CommandTable.h"
-#include "app/OrientationDialog.h"
-#include "app/TransformConfirmationDialog.h"
-#include "app/TransformPanel.h"
+#include "app/commands/CommandTable.h"
+#include "app/transform/OrientationDialog.h"
+#include "app/transform/TransformConfirmationDialog.h"
+#include "app/transform/TransformPanel.h"
 
 #include "catalogue/PictureFormat.h"
 #include "catalogue/PictureObservers.h"

@@ -1,7 +1,7 @@
 #include "batch/MailPreparation.h"
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/ExifReader.h"
 #include "jpeg/Orientation.h"
 #include "support/JpegFixture.h"

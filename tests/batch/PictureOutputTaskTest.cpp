@@ -2,7 +2,7 @@
 #include "batch/PictureOutputTask.h"
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/Orientation.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"

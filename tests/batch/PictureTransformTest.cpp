@@ -2,7 +2,7 @@
 #include "batch/PictureTransform.h"
 #include "batch/PictureTransformTask.h"
 #include "catalogue/FormatRegistry.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/ExifReader.h"
 #include "jpeg/Orientation.h"
 #include "jpeg/TurboJpeg.h"

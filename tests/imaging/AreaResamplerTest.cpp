@@ -1,4 +1,4 @@
-#include "imaging/AreaResampler.h"
+#include "imaging/resampling/AreaResampler.h"
 
 #include "PixelPictures.h"
 

@@ -1,5 +1,5 @@
-#include "imaging/ColourTransform.h"
-#include "imaging/DeviceTransforms.h"
+#include "imaging/colour/ColourTransform.h"
+#include "imaging/colour/DeviceTransforms.h"
 
 #include "ColourProfileFixtures.h"
 #include "core/SettingsStore.h"

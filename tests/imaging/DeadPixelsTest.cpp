@@ -1,4 +1,4 @@
-#include "imaging/DeadPixels.h"
+#include "imaging/pixels/DeadPixels.h"
 
 #include "core/SettingsStore.h"
 

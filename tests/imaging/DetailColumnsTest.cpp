@@ -1,6 +1,6 @@
 #include "support/QtPrinters.h"
-#include "imaging/DetailColumnLayout.h"
-#include "imaging/DetailColumns.h"
+#include "imaging/thumbnails/DetailColumnLayout.h"
+#include "imaging/thumbnails/DetailColumns.h"
 
 #include "core/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "imaging/DisplayConversion.h"
+#include "imaging/colour/DisplayConversion.h"
 
 #include "PixelPictures.h"
 

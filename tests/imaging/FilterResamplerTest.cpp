@@ -1,5 +1,5 @@
-#include "imaging/FilterResampler.h"
-#include "imaging/ResamplingKernels.h"
+#include "imaging/resampling/FilterResampler.h"
+#include "imaging/resampling/ResamplingKernels.h"
 
 #include "PixelPictures.h"
 

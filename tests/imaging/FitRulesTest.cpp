@@ -1,7 +1,7 @@
-#include "imaging/AreaResampler.h"
-#include "imaging/DisplayConversion.h"
-#include "imaging/FilterResampler.h"
-#include "imaging/FitRules.h"
+#include "imaging/resampling/AreaResampler.h"
+#include "imaging/colour/DisplayConversion.h"
+#include "imaging/resampling/FilterResampler.h"
+#include "imaging/resampling/FitRules.h"
 
 #include "PixelPictures.h"
 

@@ -1,5 +1,5 @@
-#include "imaging/BuiltInFormats.h"
-#include "imaging/JpegFormat.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/formats/JpegFormat.h"
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"

@@ -1,4 +1,4 @@
-#include "imaging/FreedesktopThumbnails.h"
+#include "imaging/thumbnails/FreedesktopThumbnails.h"
 
 #include "core/SettingsStore.h"
 

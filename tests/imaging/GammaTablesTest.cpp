@@ -1,4 +1,4 @@
-#include "imaging/GammaTables.h"
+#include "imaging/colour/GammaTables.h"
 
 #include "core/SettingsStore.h"
 

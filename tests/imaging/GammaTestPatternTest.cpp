@@ -1,5 +1,5 @@
-#include "imaging/GammaTables.h"
-#include "imaging/GammaTestPattern.h"
+#include "imaging/colour/GammaTables.h"
+#include "imaging/colour/GammaTestPattern.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "imaging/InterpolatorKind.h"
-#include "imaging/ResamplingKernels.h"
+#include "imaging/resampling/InterpolatorKind.h"
+#include "imaging/resampling/ResamplingKernels.h"
 
 #include "core/SettingsStore.h"
 

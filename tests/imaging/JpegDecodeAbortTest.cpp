@@ -1,8 +1,8 @@
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
-#include "imaging/JpegDecoder.h"
-#include "imaging/PixelBuffer.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/formats/JpegDecoder.h"
+#include "imaging/pixels/PixelBuffer.h"
 #include "jpeg/LibjpegDecompressor.h"
 
 #include "support/JpegFixture.h"

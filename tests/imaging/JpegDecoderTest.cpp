@@ -1,5 +1,5 @@
-#include "imaging/BuiltInFormats.h"
-#include "imaging/JpegDecoder.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/formats/JpegDecoder.h"
 
 #include "ColourProfileFixtures.h"
 #include "support/JpegFixture.h"

@@ -1,4 +1,4 @@
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/PictureDate.h"
 
 #include "support/JpegFixture.h"

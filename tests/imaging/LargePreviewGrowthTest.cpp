@@ -1,4 +1,4 @@
-#include "imaging/LargePreviewGrowth.h"
+#include "imaging/thumbnails/LargePreviewGrowth.h"
 
 #include <QList>
 

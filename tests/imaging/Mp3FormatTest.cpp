@@ -1,4 +1,4 @@
-#include "imaging/Mp3Format.h"
+#include "imaging/formats/Mp3Format.h"
 #include "support/TempFolder.h"
 
 #include <QPoint>

@@ -5,9 +5,9 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureObservers.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
-#include "imaging/LivePictures.h"
-#include "imaging/ViewPicture.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/caches/LivePictures.h"
+#include "imaging/caches/ViewPicture.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "imaging/PixelOperations.h"
+#include "imaging/pixels/PixelOperations.h"
 
 #include "PixelPictures.h"
 

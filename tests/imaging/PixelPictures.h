@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/PixelRows.h"
+#include "imaging/pixels/PixelRows.h"
 
 #include <QRandomGenerator>
 

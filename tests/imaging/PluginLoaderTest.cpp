@@ -1,5 +1,5 @@
 #include "catalogue/PluginLoader.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"

@@ -1,5 +1,5 @@
-#include "imaging/ResizeParameters.h"
-#include "imaging/ScalePercentage.h"
+#include "imaging/output/ResizeParameters.h"
+#include "imaging/resampling/ScalePercentage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "imaging/SizeRule.h"
+#include "imaging/resampling/SizeRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
-#include "imaging/PlaceholderPictures.h"
-#include "imaging/ThumbnailPicture.h"
-#include "imaging/ThumbnailTile.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/thumbnails/PlaceholderPictures.h"
+#include "imaging/thumbnails/ThumbnailPicture.h"
+#include "imaging/thumbnails/ThumbnailTile.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
 

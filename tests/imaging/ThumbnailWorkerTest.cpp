@@ -1,5 +1,5 @@
-#include "imaging/InformationWorker.h"
-#include "imaging/ThumbnailWorker.h"
+#include "imaging/thumbnails/InformationWorker.h"
+#include "imaging/thumbnails/ThumbnailWorker.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,10 +5,10 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PluginLoader.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
-#include "imaging/GammaTables.h"
-#include "imaging/OutputPicture.h"
-#include "imaging/PixelImageConversion.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "imaging/colour/GammaTables.h"
+#include "imaging/output/OutputPicture.h"
+#include "imaging/pixels/PixelImageConversion.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "catalogue/CommentStore.h"
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"

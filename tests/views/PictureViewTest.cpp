@@ -5,7 +5,7 @@
 #include "core/MessageFormat.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
-#include "imaging/BuiltInFormats.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
