@@ -1,13 +1,13 @@
 #include "OutputCommands.h"
 
-#include "app/commands/CommandTable.h"
 #include "ConvertPanel.h"
 #include "CopyPanel.h"
 #include "MailPanel.h"
-#include "app/window/MainWindow.h"
-#include "app/files/ReplacePictureDialog.h"
 #include "ResizePanel.h"
+#include "app/commands/CommandTable.h"
+#include "app/files/ReplacePictureDialog.h"
 #include "app/transform/TransformSettings.h"
+#include "app/window/MainWindow.h"
 
 #include "batch/MailPreparation.h"
 #include "catalogue/FormatRegistry.h"

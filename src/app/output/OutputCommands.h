@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/FormatSettings.h"
 #include "OutputSettings.h"
+#include "app/settings/FormatSettings.h"
 
 #include "batch/PictureOutputTask.h"
 #include "platform/MailSender.h"

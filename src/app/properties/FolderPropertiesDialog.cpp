@@ -1,7 +1,7 @@
 #include "FolderPropertiesDialog.h"
 
-#include "app/shared/ActivityIndicator.h"
 #include "DrivePie.h"
+#include "app/shared/ActivityIndicator.h"
 
 #include "core/PromptService.h"
 #include "core/StringTable.h"

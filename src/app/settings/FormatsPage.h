@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/ContentScreen.h"
 #include "FormatSettings.h"
+#include "views/ContentScreen.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "core/PromptService.h"

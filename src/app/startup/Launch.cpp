@@ -1,9 +1,9 @@
 #include "Launch.h"
 
 #include "FirstRunDialog.h"
-#include "app/window/MainWindow.h"
 #include "ProgramSession.h"
 #include "SplashWindow.h"
+#include "app/window/MainWindow.h"
 
 #include "core/StringTable.h"
 

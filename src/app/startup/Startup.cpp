@@ -1,8 +1,8 @@
 #include "Startup.h"
 
-#include "imaging/formats/BuiltInFormats.h"
-#include "imaging/colour/DeviceTransforms.h"
 #include "core/NumberText.h"
+#include "imaging/colour/DeviceTransforms.h"
+#include "imaging/formats/BuiltInFormats.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "TaskPane.h"
 
-#include "app/window/PlaceholderScreen.h"
 #include "TaskListPane.h"
+#include "app/window/PlaceholderScreen.h"
 
 #include "core/StringTable.h"
 

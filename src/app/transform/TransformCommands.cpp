@@ -1,12 +1,12 @@
 #include "TransformCommands.h"
 
-#include "app/commands/CommandTable.h"
-#include "app/window/MainWindow.h"
 #include "OrientationDialog.h"
 #include "TransformConfirmationDialog.h"
 #include "TransformPanel.h"
 #include "TransformSettings.h"
+#include "app/commands/CommandTable.h"
 #include "app/shared/WaitCursor.h"
+#include "app/window/MainWindow.h"
 
 #include "batch/PictureTransform.h"
 #include "batch/PictureTransformTask.h"
