@@ -1,29 +1,28 @@
 #include "MainWindow.h"
 
-#include "app/comments/CommentPanel.h"
+#include "ContentArea.h"
+#include "ListScreens.h"
+#include "ScreenValues.h"
+#include "SelectionView.h"
+
+#include "app/commands/ProgramMenu.h"
+#include "app/commands/ToolbarStrip.h"
+#include "app/commands/WindowCommands.h"
+#include "app/comments/CommentCommands.h"
+#include "app/files/FileCommands.h"
+#include "app/output/OutputCommands.h"
+#include "app/properties/PropertiesCommands.h"
 #include "app/settings/FormatsPage.h"
 #include "app/settings/GeneralSettingsPage.h"
-#include "app/sound/MediaSoundOutput.h"
-#include "app/output/OutputCommands.h"
-#include "app/files/FileCommands.h"
 #include "app/show/PictureShowCommands.h"
-#include "PlaceholderScreen.h"
-#include "ScreenTabBar.h"
-#include "app/commands/ProgramMenu.h"
-#include "app/properties/PropertiesCommands.h"
-#include "ScreenValues.h"
-#include "views/SettingColour.h"
+#include "app/sound/MediaSoundOutput.h"
 #include "app/taskpane/TaskPane.h"
-#include "app/commands/ToolbarStrip.h"
 #include "app/transform/TransformCommands.h"
 
 #include "views/AddressBox.h"
-#include "views/DetailView.h"
 #include "views/EmptyListMessage.h"
-#include "views/OverviewPage.h"
-#include "views/SideBySideView.h"
-#include "views/StandardViewScreen.h"
 #include "views/FolderTreeView.h"
+#include "views/SettingColour.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
@@ -35,34 +34,27 @@
 #include "core/StringTable.h"
 #include "imaging/caches/LivePictures.h"
 
-#include <QAbstractItemView>
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStatusBar>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTextEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace glimmora {
@@ -77,12 +69,7 @@ const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
 const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
 
-constexpr int commentPanelNumber = 6;
-
 constexpr int commandRefreshMilliseconds = 250;
-
-// The split of the selection view is kept in ten-thousandths of its height.
-constexpr int splitScale = 10000;
 
 // The user's pictures folder, or the documents folder when there is none.
 QString picturesFolder()
@@ -91,14 +78,6 @@ QString picturesFolder()
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
         return pictures;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-// Controls that use the keys themselves: the trees and lists, and the boxes that take text.
-bool keepsKeys(const QWidget* focus)
-{
-    return qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QLineEdit*>(focus) ||
-           qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
-           qobject_cast<const QPlainTextEdit*>(focus);
 }
 
 // The text of one selected picture names its sizes, which change with the file (a rotation):
@@ -111,18 +90,19 @@ QString fileStamp(const QStringList& selected)
     return file.metadataChangeTime().toString(Qt::ISODateWithMs) + u' ' + QString::number(file.size());
 }
 
-bool isModifierOnly(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr;
-}
-
 } // namespace
 
 MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const PictureExtensions& extensions,
                        const FormatRegistry& formats, StartRequests requests, QWidget* parent)
     : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
-      formats_(formats), requests_(std::move(requests)), selectedPictureFacts_(formats),
+      formats_(formats), requests_(std::move(requests)), lists_(reader, requests_.commandLineList),
+      selectedPictureFacts_(formats),
+      screenInput_([this] { return pictureScreen(); },
+                   [this](const QKeyEvent& key) {
+                       // Pause is the show's own key: pausing first would make it continue at once.
+                       if (key.key() != Qt::Key_Pause)
+                           showCommands_->pauseForKey();
+                   }),
       soundOutput_(std::make_unique<MediaSoundOutput>()), pictureSound_(*soundOutput_, embeddedAudioOf(formats))
 {
     setWindowTitle(QStringLiteral("Glimmora"));
@@ -133,11 +113,13 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     if (!restoreGeometry(settings_.getBinary(QStringLiteral("WindowPlacement"))))
         setGeometry(defaultArea());
 
-    readPersonalLists();
+    lists_.readPersonalLists(settings_.personalFolder());
     bindBroadcaster();
     // The enabling rules ask the show from the first command on.
     showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, formats_, reader_.comments(),
                                                           [this](int index) { choosePicture(index); });
+    listScreens_ = std::make_unique<ListScreens>(*this, settings_, formats_, reader_.comments(), *showCommands_,
+                                                 [this] { return emptyListMessage(); });
     createCommands();
     createWidgets();
     createScreenMakers();
@@ -148,6 +130,8 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
                                                        [this](int index) { choosePicture(index); });
     outputCommands_->addCommandEffects();
     addFileCommands();
+    commentCommands_ = std::make_unique<CommentCommands>(*this, reader_.comments(), formats_, settings_);
+    commentCommands_->addCommandEffects();
     updateCommands();
     setAcceptDrops(true);
     // The views change their selection without telling the window: the buttons and the task
@@ -160,17 +144,11 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         }
     });
     commandRefreshTimer_.start();
-    mouseHideTimer_.setSingleShot(true);
-    connect(&mouseHideTimer_, &QTimer::timeout, this, [this] {
-        if (isActiveWindow())
-            hidePointer();
-    });
     qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
-    showPointer();
     // The widgets go first: the task pane and the screens use the lists and the task list.
     delete takeCentralWidget();
 }
@@ -179,7 +157,7 @@ void MainWindow::bindBroadcaster()
 {
     // Only the routing connections have the task list as sender and receiver.
     QObject::disconnect(&tasks_, nullptr, &tasks_, nullptr);
-    broadcaster_ = std::make_unique<PictureBroadcaster>(*currentList_, markedList_, extensions_);
+    broadcaster_ = std::make_unique<PictureBroadcaster>(lists_.current(), lists_.markedList(), extensions_);
     broadcaster_->setCacheEvents(&LivePictures::process());
     routeTaskMessages(tasks_, *broadcaster_);
 }
@@ -212,13 +190,9 @@ void MainWindow::createWidgets()
     columns_ = new QSplitter(Qt::Horizontal, central);
     columns_->setChildrenCollapsible(false);
     columns_->addWidget(createSelectionView());
-    auto* content = new QWidget(columns_);
-    contentColumn_ = new QVBoxLayout(content);
-    contentColumn_->setContentsMargins(0, 0, 0, 0);
-    contentColumn_->setSpacing(0);
-    contentArea_ = new QStackedWidget(content);
-    contentColumn_->addWidget(contentArea_, 1);
-    columns_->addWidget(content);
+    contentArea_ = new ContentArea([this](quint64 chosen) { setScreen(chosen); },
+                                   [this] { return lists_.current().title(lists_.folder()); }, columns_);
+    columns_->addWidget(contentArea_);
     // A wider window widens the content area; the selection view keeps its width.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
@@ -229,43 +203,22 @@ void MainWindow::createWidgets()
 
 QWidget* MainWindow::createSelectionView()
 {
-    selectionView_ = new QSplitter(Qt::Vertical);
-    selectionView_->setObjectName(QStringLiteral("selectionView"));
-    selectionView_->setMinimumWidth(100);
-    selectionView_->setChildrenCollapsible(false);
     folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
-    selectionView_->addWidget(folderTree_);
     connect(folderTree_, &FolderTreeView::folderChosen, this, &MainWindow::chooseFolder);
     connect(folderTree_, &FolderTreeView::listChosen, this, &MainWindow::chooseList);
     connect(folderTree_, &FolderTreeView::folderRenamed, this, &MainWindow::followFolderRename);
     connect(folderTree_, &FolderTreeView::propertiesRequested, this,
             [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
-    lowerSelectionView_ = new QStackedWidget(selectionView_);
     taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
-    lowerSelectionView_->addWidget(taskPane_);
-    selectionView_->addWidget(lowerSelectionView_);
+    selectionView_ = new SelectionView(folderTree_, taskPane_);
     connect(selectionView_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
     return selectionView_;
 }
 
 void MainWindow::createCommands()
 {
-    for (const CommandInfo& info : commandTable()) {
-        auto* action = new QAction(this);
-        action->setShortcuts(info.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const CommandTexts texts = commandTexts(info.textNumber);
-        action->setText(texts.menu);
-        action->setToolTip(texts.tip);
-        // The texts name their keys themselves.
-        action->setShortcutVisibleInContextMenu(false);
-        action->setProperty("command", info.id);
-        action->setCheckable(info.id == Command::HoldPicture);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, number = info.id] { runCommand(number); });
-        addAction(action);
-        commands_[info.id] = action;
-    }
+    commands_ = std::make_unique<WindowCommands>(
+        *this, [this](int number) { runCommand(number); }, [this] { return commandState(); });
     addEffect(Command::StandardView, &MainWindow::showStandardView);
     addEffect(Command::OverviewPage, &MainWindow::showOverviewPage);
     addEffect(Command::DetailView, &MainWindow::showDetailView);
@@ -287,40 +240,38 @@ void MainWindow::createCommands()
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
-    addEffect(Command::Comment, &MainWindow::toggleCommentPanel);
-    effects_[Command::SelectAll] = [this] { selectAllInView(); };
-    effects_[Command::HoldPicture] = [this] {
-        if (sideBySideView_)
-            sideBySideView_->holdPicture();
-    };
-    effects_[Command::Properties] = [this] { showPictureProperties(currentList_->selectedInListOrder(), formats_, this); };
-    effects_[Command::SetMarker] = [this] { changeMarkers(setMarker, true); };
-    effects_[Command::ResetMarker] = [this] { changeMarkers(resetMarker, true); };
-    effects_[Command::ReverseMarker] = [this] { changeMarkers(reverseMarker, true); };
-    effects_[Command::MarkAll] = [this] { changeMarkers(markAll, false); };
-    effects_[Command::UnmarkAll] = [this] { changeMarkers(unmarkAll, false); };
-    effects_[Command::ResetMarkedList] = [this] {
-        if (resetMarkedList(markedList_))
+    commands_->setEffect(Command::SelectAll, [this] { listScreens_->selectAll(currentScreen_); });
+    commands_->setEffect(Command::HoldPicture, [this] { listScreens_->holdPicture(); });
+    commands_->setEffect(Command::Properties,
+                         [this] { showPictureProperties(lists_.current().selectedInListOrder(), formats_, this); });
+    commands_->setEffect(Command::SetMarker, [this] { changeMarkers(setMarker, true); });
+    commands_->setEffect(Command::ResetMarker, [this] { changeMarkers(resetMarker, true); });
+    commands_->setEffect(Command::ReverseMarker, [this] { changeMarkers(reverseMarker, true); });
+    commands_->setEffect(Command::MarkAll, [this] { changeMarkers(markAll, false); });
+    commands_->setEffect(Command::UnmarkAll, [this] { changeMarkers(unmarkAll, false); });
+    commands_->setEffect(Command::ResetMarkedList, [this] {
+        if (resetMarkedList(lists_.markedList()))
             markedListChanged();
-    };
+    });
 }
 
 void MainWindow::addFileCommands()
 {
     fileCommands_ = std::make_unique<FileCommands>(
-        FileCommandContext{[this]() -> PictureList& { return *currentList_; },
-                           [this]() -> PictureBroadcaster& { return *broadcaster_; }, markedList_, actionList_,
+        FileCommandContext{[this]() -> PictureList& { return lists_.current(); },
+                           [this]() -> PictureBroadcaster& { return *broadcaster_; }, lists_.markedList(), lists_.actionList(),
                            reader_.comments(), settings_, prompts_},
         FileCommandDialogs::standard(this, settings_, formats_),
         FileCommandHooks{[this] { showFolderView(); }, [this] { refresh(); },
                          [this](const QString& folder) { folderTree_->folderModel().refreshAnnotation(folder); }});
-    effects_[Command::Delete] = [this] {
+    commands_->setEffect(Command::Delete, [this] {
         fileCommands_->deleteSelection(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
-    };
+    });
     const std::array directTargets{Command::DirectCopyMove1, Command::DirectCopyMove2, Command::DirectCopyMove3,
                                    Command::DirectCopyMove4};
     for (int number = 1; number <= DirectTarget::count; ++number)
-        effects_[directTargets[size_t(number - 1)]] = [this, number] { fileCommands_->directTarget(number); };
+        commands_->setEffect(directTargets[size_t(number - 1)],
+                             [this, number] { fileCommands_->directTarget(number); });
     connect(folderTree_, &FolderTreeView::picturesDropped, this,
             [this](const QString& folder, const QStringList& pictures, const QPoint& at) {
                 fileCommands_->dropOnFolder(folder, pictures, at);
@@ -329,23 +280,19 @@ void MainWindow::addFileCommands()
 
 void MainWindow::addEffect(int number, void (MainWindow::*effect)())
 {
-    effects_[number] = [this, effect] { (this->*effect)(); };
+    commands_->setEffect(number, [this, effect] { (this->*effect)(); });
 }
 
 void MainWindow::setCommandEffect(int number, std::function<void()> effect)
 {
-    effects_[number] = std::move(effect);
+    commands_->setEffect(number, std::move(effect));
     updateCommands();
 }
 
 bool MainWindow::runCommand(int number)
 {
-    const auto effect = effects_.find(number);
-    if (effect == effects_.end() || !commandEnabled(number, commandState()))
+    if (!commands_->run(number))
         return false;
-    // The effect may replace itself.
-    const std::function<void()> run = effect->second;
-    run();
     // The buttons show at once what the command changed.
     updateCommands();
     return true;
@@ -357,9 +304,9 @@ CommandState MainWindow::commandState()
     facts.screen = state_.screen();
     facts.advanced = state_.expertMode();
     facts.panelShown = state_.taskPanel() != 0;
-    const PathArray& selection = currentList_->selection();
+    const PathArray& selection = lists_.current().selection();
     facts.selected = selection.count();
-    facts.listed = currentList_->count();
+    facts.listed = lists_.current().count();
     facts.anyWritable = anySelectedWritable(formats_, selection);
     if (facts.selected == 1)
         facts.selectedPicture = selectedPictureFacts_.of(selection.get(0));
@@ -367,12 +314,12 @@ CommandState MainWindow::commandState()
     facts.showOrMediaRunning = pictureSound_.isSoundPlaying() || showCommands_->show().isRunning();
     facts.standardViewZoomedOrCropping = showCommands_->isZoomed();
     facts.userSelect = settings_.getBool(userSelectKey, true);
-    facts.currentListIsMarked = currentList_->kind() == ListKind::Marked;
-    facts.markedListSize = markedList_.count();
+    facts.currentListIsMarked = lists_.current().kind() == ListKind::Marked;
+    facts.markedListSize = lists_.markedList().count();
     if (facts.markedListSize > 0) {
-        const QStringList& marked = markedList_.entries().paths();
+        const QStringList& marked = lists_.markedList().entries().paths();
         const QSet<QString> markedSet(marked.cbegin(), marked.cend());
-        const QStringList& listed = currentList_->entries().paths();
+        const QStringList& listed = lists_.current().entries().paths();
         facts.listedMarked = int(std::count_if(listed.cbegin(), listed.cend(),
                                                [&markedSet](const QString& path) { return markedSet.contains(path); }));
     }
@@ -381,12 +328,10 @@ CommandState MainWindow::commandState()
 
 void MainWindow::updateCommands()
 {
-    if (commands_.empty())
+    if (!commands_)
         return;
-    const CommandState facts = commandState();
-    for (const auto& [number, action] : commands_)
-        action->setEnabled(effects_.contains(number) && commandEnabled(number, facts));
-    command(Command::HoldPicture)->setChecked(sideBySideView_ && sideBySideView_->isHoldChecked());
+    commands_->update();
+    command(Command::HoldPicture)->setChecked(listScreens_->isHoldChecked());
 }
 
 bool MainWindow::runMouseCommand(Qt::MouseButton button)
@@ -400,11 +345,7 @@ bool MainWindow::runMouseCommand(Qt::MouseButton button)
     return false;
 }
 
-QAction* MainWindow::command(int number) const
-{
-    const auto found = commands_.find(number);
-    return found == commands_.end() ? nullptr : found->second;
-}
+QAction* MainWindow::command(int number) const { return commands_ ? commands_->action(number) : nullptr; }
 
 QWidget& MainWindow::selectionView() { return *selectionView_; }
 
@@ -414,7 +355,7 @@ void MainWindow::open()
     setScreen(state_.initialScreen(), false);
     if (state_.fullScreenWindow())
         setWindowState(windowState() | Qt::WindowFullScreen);
-    if (state_.hidesSelectionViewAtOpening(currentList_->count() == 0))
+    if (state_.hidesSelectionViewAtOpening(lists_.current().count() == 0))
         state_.setSelectionViewShown(false);
     applyDisplayModes();
     // -a on the command line.
@@ -429,10 +370,10 @@ void MainWindow::openFirstList()
     if (commandLine.count() == 1) {
         const QString picture = commandLine.entries().get(0);
         openFolder(QFileInfo(picture).absolutePath(), false, 0);
-        const int index = folderList_.entries().find(picture);
+        const int index = lists_.folderList().entries().find(picture);
         if (index >= 0) {
-            folderList_.entries().setCurrentIndex(index);
-            folderList_.selectOnly(picture);
+            lists_.folderList().entries().setCurrentIndex(index);
+            lists_.folderList().selectOnly(picture);
         }
     } else if (commandLine.count() > 1) {
         setCurrentList(commandLine);
@@ -480,9 +421,7 @@ void MainWindow::setScreen(quint64 value, bool refresh)
     showCommands_->stopShow();
     if (currentScreen_ && !change.keepsScreenObject)
         currentScreen_->deactivate();
-    updateTabBar(change.to);
-    currentScreen_ = screenFor(change.to);
-    contentArea_->setCurrentWidget(currentScreen_);
+    currentScreen_ = contentArea_->show(change.to);
     currentScreen_->activate(change.to);
     // F9 comes back to the settings page shown last.
     if (change.to & ScreenValue::SettingsPages)
@@ -494,69 +433,7 @@ void MainWindow::setScreen(quint64 value, bool refresh)
 
 void MainWindow::createScreenMakers()
 {
-    const CurrentList current = [this]() -> PictureList& { return *currentList_; };
-    setScreenMaker(ScreenValue::StandardView, [this, current] {
-        auto* screen = new StandardViewScreen(current, markedList_, settings_, formats_);
-        connect(screen, &StandardViewScreen::currentPictureChosen, this, &MainWindow::choosePicture);
-        connect(screen, &StandardViewScreen::markersChanged, this, &MainWindow::markedListChanged);
-        connect(screen, &StandardViewScreen::markerMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
-        connect(screen, &StandardViewScreen::tileMenuRequested, this, &MainWindow::showTileMenu);
-        connect(screen, &StandardViewScreen::commandRequested, this, [this](int command) { runCommand(command); });
-        showCommands_->attachStandardView(screen);
-        addListScreen(screen, [screen](int index) { screen->showPicture(index); });
-        return screen;
-    });
-    setScreenMaker(ScreenValue::OverviewPage, [this, current] {
-        auto* page = new OverviewPage(current, [this] { return currentList_->title(currentFolder_); }, markedList_,
-                                      settings_, formats_);
-        connect(page, &OverviewPage::currentPictureChosen, this, &MainWindow::choosePicture);
-        connect(page, &OverviewPage::markersChanged, this, &MainWindow::markedListChanged);
-        connect(page, &OverviewPage::pictureMenuRequested, this,
-                [this](const QPoint& at) { showCommandMenu(pictureMenuCommands(true), at); });
-        connect(page, &OverviewPage::markerMenuRequested, this,
-                [this](const QPoint& at) { showCommandMenu(markerMenuCommands(), at); });
-        // The picture under the mouse is told over the selection text while it stays there.
-        connect(page, &OverviewPage::statusText, this, [this](const QString& text) {
-            if (text.isEmpty())
-                statusBar()->clearMessage();
-            else
-                statusBar()->showMessage(text);
-        });
-        overviewPage_ = page;
-        addListScreen(page, [page](int) { page->showCurrentPicture(); });
-        return page;
-    });
-    setScreenMaker(ScreenValue::DetailView, [this, current] {
-        auto* view = new DetailView(current, markedList_, settings_, formats_, reader_.comments());
-        connect(view, &DetailView::currentPictureChosen, this, &MainWindow::choosePicture);
-        connect(view, &DetailView::pictureOpened, this, [this](int index) {
-            choosePicture(index);
-            setScreen(ScreenValue::StandardView);
-        });
-        connect(view, &DetailView::markersChanged, this, &MainWindow::markedListChanged);
-        connect(view, &DetailView::pictureMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(pictureMenuCommands(true), at); });
-        connect(view, &DetailView::markerMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
-        detailView_ = view;
-        addListScreen(view, [view](int index) { view->showPicture(index); });
-        return view;
-    });
-    setScreenMaker(ScreenValue::SideBySideView, [this, current] {
-        auto* view = new SideBySideView(current, markedList_, settings_, formats_);
-        connect(view, &SideBySideView::currentPictureChosen, this, &MainWindow::choosePicture);
-        connect(view, &SideBySideView::markersChanged, this, &MainWindow::markedListChanged);
-        connect(view, &SideBySideView::pictureMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(pictureMenuCommands(false), at); });
-        connect(view, &SideBySideView::holdMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(holdMenuCommands(), at); });
-        connect(view, &SideBySideView::markerMenuRequested, this,
-                [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
-        sideBySideView_ = view;
-        addListScreen(view, [view](int index) { view->showPicture(index); });
-        return view;
-    });
+    listScreens_->addScreenMakers();
     setScreenMaker(ScreenValue::Settings, [this] {
         auto* page = new GeneralSettingsPage(settings_, prompts_);
         connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
@@ -579,43 +456,7 @@ void MainWindow::settingStored(const QString& key)
     updateCommands();
 }
 
-void MainWindow::setScreenMaker(quint64 key, ScreenMaker maker) { screenMakers_[key] = std::move(maker); }
-
-ContentScreen* MainWindow::screenFor(quint64 value)
-{
-    const quint64 key = screenObjectKey(value);
-    ContentScreen*& screen = screens_[key];
-    if (screen)
-        return screen;
-    if (const auto maker = screenMakers_.find(key); maker != screenMakers_.end())
-        screen = maker->second();
-    else
-        screen = new PlaceholderScreen(
-            key, [this](quint64 chosen) { setScreen(chosen); },
-            [this] { return currentList_->title(currentFolder_); });
-    contentArea_->addWidget(screen);
-    return screen;
-}
-
-void MainWindow::updateTabBar(quint64 value)
-{
-    ScreenTabs group = screenTabs(value);
-    // The picture screen carries its own tabs.
-    if (group == ScreenTabs::PicturePages)
-        group = ScreenTabs::None;
-    if (tabBar_ && tabBar_->group() != group) {
-        delete tabBar_;
-        tabBar_ = nullptr;
-    }
-    if (group == ScreenTabs::None)
-        return;
-    if (!tabBar_) {
-        tabBar_ = new ScreenTabBar(group);
-        connect(tabBar_, &ScreenTabBar::screenChosen, this, [this](quint64 chosen) { setScreen(chosen); });
-        contentColumn_->insertWidget(0, tabBar_);
-    }
-    tabBar_->showScreen(value);
-}
+void MainWindow::setScreenMaker(quint64 key, ScreenMaker maker) { contentArea_->setScreenMaker(key, std::move(maker)); }
 
 void MainWindow::layOut()
 {
@@ -628,9 +469,7 @@ void MainWindow::layOut()
     if (width > 0) {
         const int total = columns_->width() - columns_->handleWidth();
         columns_->setSizes({width, std::max(total - width, 1)});
-        const int height = selectionView_->height() - selectionView_->handleWidth();
-        const int treeHeight = int(qint64(height) * state_.selectionViewSplit() / splitScale);
-        selectionView_->setSizes({treeHeight, std::max(height - treeHeight, 1)});
+        selectionView_->setSplit(state_.selectionViewSplit());
     }
     if (currentScreen_)
         currentScreen_->setFillsWindow(state_.pictureOnly());
@@ -641,10 +480,8 @@ void MainWindow::rememberSelectionViewSizes()
     if (!selectionView_->isVisible())
         return;
     state_.setSelectionViewWidth(columns_->sizes().constFirst());
-    const QList<int> parts = selectionView_->sizes();
-    const int height = parts[0] + parts[1];
-    if (height > 0)
-        state_.setSelectionViewSplit(int(qint64(parts[0]) * splitScale / height));
+    if (const int split = selectionView_->split(); split >= 0)
+        state_.setSelectionViewSplit(split);
 }
 
 void MainWindow::updateTitle()
@@ -771,9 +608,7 @@ void MainWindow::showTaskPanel(int number, QWidget* panel)
         delete panel;
         return;
     }
-    taskPanel_ = panel;
-    lowerSelectionView_->addWidget(panel);
-    lowerSelectionView_->setCurrentWidget(panel);
+    selectionView_->showPanel(panel);
     state_.setTaskPanel(number);
     widenSelectionViewFor(*panel);
 }
@@ -793,12 +628,8 @@ void MainWindow::widenSelectionViewFor(const QWidget& panel)
 
 void MainWindow::closeTaskPanel()
 {
-    if (!taskPanel_)
-        return;
-    lowerSelectionView_->setCurrentWidget(taskPane_);
-    taskPanel_->deleteLater();
-    taskPanel_ = nullptr;
-    state_.setTaskPanel(0);
+    if (selectionView_->closePanel())
+        state_.setTaskPanel(0);
 }
 
 void MainWindow::togglePictureData()
@@ -825,8 +656,8 @@ void MainWindow::toggleSettingsPage()
 
 void MainWindow::switchFocus()
 {
-    if (selectionView_->isAncestorOf(focusWidget()) && contentArea_->isVisible())
-        contentArea_->setFocus();
+    if (selectionView_->isAncestorOf(focusWidget()) && contentArea_->stack().isVisible())
+        contentArea_->stack().setFocus();
     else if (selectionView_->isVisible())
         selectionView_->setFocus();
 }
@@ -841,8 +672,8 @@ void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); 
 void MainWindow::refresh()
 {
     broadcaster_->refreshAll(true);
-    if (currentList_ == &folderList_ && !currentFolder_.isEmpty())
-        openFolder(currentFolder_, folderIncludesSubfolders_, folderList_.entries().currentIndex());
+    if (lists_.folderListIsCurrent() && !lists_.folder().isEmpty())
+        openFolder(lists_.folder(), lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
 }
 
 void MainWindow::nextExifInfoInPicture()
@@ -855,7 +686,7 @@ void MainWindow::nextExifInfoInPicture()
 
 void MainWindow::splitPanorama()
 {
-    const QString picture = currentList_->selection().get(0);
+    const QString picture = lists_.current().selection().get(0);
     const std::unique_ptr<PictureFormat> format = formats_.createFor(picture);
     if (!format || !format->readHeader(picture))
         return;
@@ -893,134 +724,63 @@ QPushButton* MainWindow::defaultButtonFor(QWidget* focus)
     return nullptr;
 }
 
-void MainWindow::toggleCommentPanel()
-{
-    if (state_.taskPanel() == commentPanelNumber) {
-        closeTaskPanel();
-        return;
-    }
-    auto* panel = new CommentPanel(reader_.comments(), formats_, settings_, [this](const QString& path) {
-        broadcaster_->pictureChanged(path, PictureChange::CommentChanged);
-    });
-    connect(panel, &CommentPanel::closeRequested, this, &MainWindow::closeTaskPanel);
-    // Before it shows: the panel puts the focus into the first box the selection lets it fill.
-    shownSelection_ = currentList_->selectedInListOrder();
-    panel->selectionChanged(shownSelection_);
-    showTaskPanel(commentPanelNumber, panel);
-    commentPanel_ = panel;
-}
-
 void MainWindow::followSelection()
 {
-    QStringList selected = currentList_->selectedInListOrder();
+    QStringList selected = lists_.current().selectedInListOrder();
     QString stamp = fileStamp(selected);
-    const bool sameSelection = selected == shownSelection_;
-    if (sameSelection && stamp == shownSelectionStamp_ && !selectionLine_->text().isEmpty())
+    if (selected == shownSelection_ && stamp == shownSelectionStamp_ && !selectionLine_->text().isEmpty())
         return;
     shownSelection_ = std::move(selected);
     shownSelectionStamp_ = std::move(stamp);
-    selectionLine_->setText(selectionText(currentList_->selection(), formats_));
+    selectionLine_->setText(selectionText(lists_.current().selection(), formats_));
     emit selectionTextChanged(selectionLine_->text());
-    if (commentPanel_ && !sameSelection)
-        commentPanel_->selectionChanged(shownSelection_);
-}
-
-void MainWindow::showCommandMenu(const QList<int>& numbers, const QPoint& at)
-{
-    const std::unique_ptr<QMenu> menu(createCommandMenu(
-        {}, numbers, [this](int number) { return command(number); }, [this] { updateCommands(); }, this));
-    menu->exec(at);
-}
-
-void MainWindow::showTileMenu(int index, const QPoint& at)
-{
-    const QString picture = currentList_->entries().get(index);
-    if (picture.isEmpty())
-        return;
-    const std::unique_ptr<QMenu> menu(createTileMenu(
-        picture, pictureData_, [this](int number) { return command(number); }, [this] { updateCommands(); }, this));
-    menu->exec(at);
-}
-
-// In the overview page and the detail view the view selects; elsewhere nothing happens.
-void MainWindow::selectAllInView()
-{
-    if (currentScreen_ == overviewPage_)
-        overviewPage_->selectAll();
-    else if (currentScreen_ == detailView_)
-        detailView_->selectAll();
+    commentCommands_->followSelection(shownSelection_);
 }
 
 void MainWindow::choosePicture(int index)
 {
-    PathArray& entries = currentList_->entries();
+    PathArray& entries = lists_.current().entries();
     if (index < 0 || index >= entries.count())
         return;
     entries.setCurrentIndex(index);
-    currentList_->selectOnly(entries.get(index));
+    lists_.current().selectOnly(entries.get(index));
     showCurrentPicture();
 }
 
 void MainWindow::showCurrentPicture()
 {
-    const int index = currentList_->entries().currentIndex();
-    for (const ListScreen& screen : listScreens_)
-        screen.showPicture(index);
+    listScreens_->showPicture(lists_.current().entries().currentIndex());
     updateCommands();
 }
 
 std::pair<QString, Qt::Alignment> MainWindow::emptyListMessage() const
 {
-    const bool noFolderList = currentList_->kind() == ListKind::NoFolder;
+    const bool noFolderList = lists_.current().kind() == ListKind::NoFolder;
     const bool treeHasFolder = !folderTree_->currentFolderPath().isEmpty();
-    return {emptyListText(noFolderList, treeHasFolder, currentFolder_, formats_.writableFormatNames()),
+    return {emptyListText(noFolderList, treeHasFolder, lists_.folder(), formats_.writableFormatNames()),
             emptyListAlignment(noFolderList)};
-}
-
-void MainWindow::showEmptyListMessage()
-{
-    const auto [text, alignment] = emptyListMessage();
-    for (const ListScreen& screen : listScreens_)
-        screen.showEmptyListMessage(text, alignment);
-}
-
-template <typename Screen>
-void MainWindow::addListScreen(Screen* screen, std::function<void(int)> showPicture)
-{
-    ListScreen hooks{[screen](const QString& text, Qt::Alignment alignment) {
-                         screen->setEmptyListMessage(text, alignment);
-                     },
-                     std::move(showPicture)};
-    const auto [text, alignment] = emptyListMessage();
-    hooks.showEmptyListMessage(text, alignment);
-    hooks.showPicture(currentList_->entries().currentIndex());
-    listScreens_.push_back(std::move(hooks));
 }
 
 void MainWindow::markedListChanged()
 {
     // The views draw the markers from the marked list: drawing them again is enough.
-    for (const auto& [key, screen] : screens_) {
-        for (QAbstractScrollArea* area : screen->findChildren<QAbstractScrollArea*>())
-            area->viewport()->update();
-        screen->update();
-    }
+    contentArea_->redrawScreens();
     updateListNodes();
 }
 
 void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection)
 {
-    if (change(markedList_, onSelection ? currentList_->selection() : currentList_->entries()))
+    if (change(lists_.markedList(), onSelection ? lists_.current().selection() : lists_.current().entries()))
         markedListChanged();
 }
 
 void MainWindow::setCurrentList(PictureList& list)
 {
-    currentList_ = &list;
+    lists_.setCurrent(list);
     bindBroadcaster();
     broadcaster_->reloadAll();
     updateListNodes();
-    showEmptyListMessage();
+    listScreens_->showEmptyListMessage();
     showCurrentPicture();
 }
 
@@ -1028,24 +788,8 @@ void MainWindow::openFolder(const QString& chosenFolder, bool includeSubfolders,
 {
     // The tree names folders with a closing "/", the command line and the settings without.
     const QString folder = chosenFolder.isEmpty() ? QString() : QDir::cleanPath(chosenFolder);
-    FolderPictureIndex& remembered = folderTree_->pictureIndex();
-    if (currentList_ == &folderList_ && !currentFolder_.isEmpty())
-        remembered.remember(currentFolder_, folderList_.entries().currentIndex());
-    if (folder.isEmpty())
-        folderList_.clear();
-    else
-        reader_.readFolder(folder, includeSubfolders, folderList_);
-    folderIncludesSubfolders_ = includeSubfolders;
-    folderList_.setKind(ListKind::Folder);
-    currentFolder_ = folder;
-    PathArray& entries = folderList_.entries();
-    if (entries.count() > 0) {
-        const bool given = index >= 0 && index < entries.count();
-        const int chosen = given ? index : remembered.indexFor(folder, entries.count()).value_or(0);
-        entries.setCurrentIndex(chosen);
-        folderList_.selectOnly(entries.get(chosen));
-    }
-    setCurrentList(folderList_);
+    lists_.readFolder(folder, includeSubfolders, index, folderTree_->pictureIndex());
+    setCurrentList(lists_.folderList());
     addressBox_->showFolder(folder);
     if (!folder.isEmpty() && QDir::cleanPath(folderTree_->currentFolderPath()) != folder)
         folderTree_->goToFolder(folder);
@@ -1066,7 +810,7 @@ void MainWindow::chooseList(ListKind kind)
 {
     if (!isPictureScreen(state_.screen()))
         return;
-    if (PictureList* list = specialList(kind))
+    if (PictureList* list = lists_.specialList(kind))
         setCurrentList(*list);
     afterTreeChoice();
 }
@@ -1091,47 +835,29 @@ void MainWindow::goToAddress(const QString& folder)
 void MainWindow::followFolderRename(const QString& oldPath, const QString& newPath)
 {
     const QString oldPrefix = oldPath.endsWith(u'/') ? oldPath : oldPath + u'/';
-    if (currentFolder_ != oldPath && !currentFolder_.startsWith(oldPrefix))
+    if (lists_.folder() != oldPath && !lists_.folder().startsWith(oldPrefix))
         return;
-    const QString moved = newPath + currentFolder_.mid(oldPath.size());
-    openFolder(moved, folderIncludesSubfolders_, folderList_.entries().currentIndex());
-}
-
-PictureList* MainWindow::specialList(ListKind kind)
-{
-    switch (kind) {
-    case ListKind::SearchResult:
-        return &searchResults_;
-    case ListKind::Marked:
-        return &markedList_;
-    case ListKind::DragAndDrop:
-        return &dragAndDropList_;
-    case ListKind::CommandLine:
-        return &requests_.commandLineList;
-    default:
-        return nullptr;
-    }
+    const QString moved = newPath + lists_.folder().mid(oldPath.size());
+    openFolder(moved, lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
 }
 
 void MainWindow::updateListNodes()
 {
     for (const ListKind kind : {ListKind::SearchResult, ListKind::Marked, ListKind::DragAndDrop, ListKind::CommandLine})
-        folderTree_->setListCount(kind, specialList(kind)->count());
+        folderTree_->setListCount(kind, lists_.specialList(kind)->count());
 }
 
 void MainWindow::addDroppedFiles(const QStringList& paths)
 {
-    PictureList dropped = reader_.readDropped(paths);
-    if (dropped.count() == 0)
+    if (!lists_.readDropped(paths))
         return;
-    dragAndDropList_ = std::move(dropped);
-    setCurrentList(dragAndDropList_);
+    setCurrentList(lists_.dragAndDropList());
     folderTree_->selectList(ListKind::DragAndDrop);
     if (!isPictureScreen(state_.screen()))
         setScreen(ScreenValue::StandardView);
 }
 
-void MainWindow::startMouseHideTimer(int milliseconds) { mouseHideTimer_.start(milliseconds); }
+void MainWindow::startMouseHideTimer(int milliseconds) { pointerHiding_.start(milliseconds); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -1148,22 +874,6 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     addDroppedFiles(paths);
-}
-
-void MainWindow::hidePointer()
-{
-    if (pointerHidden_)
-        return;
-    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-    pointerHidden_ = true;
-}
-
-void MainWindow::showPointer()
-{
-    if (!pointerHidden_)
-        return;
-    QGuiApplication::restoreOverrideCursor();
-    pointerHidden_ = false;
 }
 
 // The window sees its input before its widgets and commands do: the pointer's events at its
@@ -1192,14 +902,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         if (addressBoxTakesKey(watched, *static_cast<QKeyEvent*>(event)))
             return true;
-        if (offerKeyToScreen(*static_cast<QKeyEvent*>(event)))
+        if (screenInput_.offerKey(*static_cast<QKeyEvent*>(event)))
             return true;
         // The selection changes in the views, which do not tell the window: the rules are
         // evaluated again before the keys of the commands are looked up.
         updateCommands();
         break;
     case QEvent::KeyPress:
-        if (atKeyReceiver && std::exchange(keyTakenByScreen_, false))
+        if (atKeyReceiver && screenInput_.takeKeyPress())
             return true;
         break;
     default:
@@ -1210,9 +920,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::pointerMoved(const QMouseEvent& move)
 {
-    showPointer();
+    pointerHiding_.show();
     const int x = mapFromGlobal(move.globalPosition().toPoint()).x();
-    const std::optional<bool> shown = state_.selectionViewForPointer(x, currentList_->count() == 0);
+    const std::optional<bool> shown = state_.selectionViewForPointer(x, lists_.current().count() == 0);
     if (shown && *shown != state_.selectionViewShown())
         showSelectionView(*shown);
 }
@@ -1228,49 +938,18 @@ bool MainWindow::addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const
     return true;
 }
 
-bool MainWindow::offerKeyToScreen(QKeyEvent& key)
-{
-    if (pressedWhileNavigating(key)) {
-        key.accept();
-        keyTakenByScreen_ = true;
-        return true;
-    }
-    if (!screenTakesKeys() || isModifierOnly(key.key()))
-        return false;
-    // Pause is the show's own key: pausing first would make it continue at once.
-    if (key.key() != Qt::Key_Pause)
-        showCommands_->pauseForKey();
-    QElapsedTimer handling;
-    handling.start();
-    if (!currentScreen_->handleKey(&key))
-        return false;
-    // A platform that gives its events no time cannot tell which keys waited.
-    if (key.timestamp() != 0)
-        navigatedUntil_ = key.timestamp() + quint64(handling.elapsed());
-    key.accept();
-    keyTakenByScreen_ = true;
-    return true;
-}
-
-bool MainWindow::screenTakesKeys() const
-{
-    return currentScreen_ && isPictureScreen(state_.screen()) && !keepsKeys(QApplication::focusWidget());
-}
-
-bool MainWindow::pressedWhileNavigating(const QKeyEvent& key) const
-{
-    return navigatedUntil_ && key.timestamp() <= *navigatedUntil_;
-}
-
 bool MainWindow::offerWheelToScreen(QWheelEvent& wheel)
 {
-    if (!currentScreen_ || !isPictureScreen(state_.screen()))
-        return false;
     // The folder tree and the lists of the selection view scroll themselves.
     const QWidget* under = childAt(mapFromGlobal(wheel.globalPosition().toPoint()));
     if (under && (under == selectionView_ || selectionView_->isAncestorOf(under)))
         return false;
-    return currentScreen_->handleWheel(&wheel);
+    return screenInput_.offerWheel(wheel);
+}
+
+ContentScreen* MainWindow::pictureScreen() const
+{
+    return currentScreen_ && isPictureScreen(state_.screen()) ? currentScreen_ : nullptr;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -1290,7 +969,7 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     // The pointer is hidden only over the active window.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        showPointer();
+        pointerHiding_.show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -1299,44 +978,19 @@ void MainWindow::closeEvent(QCloseEvent* event)
         currentScreen_->deactivate();
     playAudio({});
     storeSettings();
-    writePersonalLists();
+    lists_.writePersonalLists(settings_.personalFolder());
     QMainWindow::closeEvent(event);
 }
 
 void MainWindow::storeSettings()
 {
     state_.store(settings_, saveGeometry());
-    settings_.setInt(lastPictureIndexKey, currentList_->entries().currentIndex(), 0, SettingsStore::Validate::Yes);
+    settings_.setInt(lastPictureIndexKey, lists_.current().entries().currentIndex(), 0, SettingsStore::Validate::Yes);
     // The folder tree's stand-in: the folder shown is the folder last used.
-    settings_.setText(lastUsedFolderKey, currentFolder_);
+    settings_.setText(lastUsedFolderKey, lists_.folder());
     settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
     folderTree_->store(settings_);
     addressBox_->store(settings_);
-}
-
-std::array<std::pair<QString, PictureList*>, 3> MainWindow::personalLists()
-{
-    const QString folder = settings_.personalFolder();
-    return {{
-        {folder + QStringLiteral("Glimmora_sb.txt"), &searchResults_},
-        {folder + QStringLiteral("Glimmora_fa.txt"), &keptList_},
-        {folder + QStringLiteral("Glimmora_se.txt"), &markedList_},
-    }};
-}
-
-void MainWindow::readPersonalLists()
-{
-    for (const auto& [file, list] : personalLists())
-        reader_.readPersonalList(file, *list);
-}
-
-void MainWindow::writePersonalLists()
-{
-    for (const auto& [file, list] : personalLists()) {
-        // The window closes all the same; the loss is told on standard error.
-        if (const Outcome written = reader_.writePersonalList(file, *list); !written)
-            std::fprintf(stderr, "glimmora: %s\n", qPrintable(written.error()));
-    }
 }
 
 } // namespace glimmora

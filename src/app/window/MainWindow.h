@@ -1,11 +1,15 @@
 #pragma once
 
-#include "app/commands/CommandTable.h"
+#include "ContentArea.h"
 #include "DisplayState.h"
+#include "PictureLists.h"
+#include "PointerHiding.h"
+#include "ScreenInput.h"
 #include "WindowPrompts.h"
-#include "app/files/PictureDataSaving.h"
-#include "app/sound/PictureSound.h"
+
+#include "app/commands/CommandTable.h"
 #include "app/commands/SelectedPictureFacts.h"
+#include "app/sound/PictureSound.h"
 #include "app/sound/SoundOutput.h"
 #include "app/startup/Startup.h"
 
@@ -14,15 +18,10 @@
 #include "core/TaskList.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
-#include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -30,28 +29,25 @@ class QPushButton;
 class QKeyEvent;
 class QMouseEvent;
 class QSplitter;
-class QStackedWidget;
-class QVBoxLayout;
 class QWheelEvent;
 
 namespace glimmora {
 
 class AddressBox;
-class CommentPanel;
-class DetailView;
-class OverviewPage;
-class SideBySideView;
+class CommentCommands;
 class ContentScreen;
 class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
+class ListScreens;
 class OutputCommands;
 class PictureReader;
 class PictureShowCommands;
-class ScreenTabBar;
+class SelectionView;
 class SettingsStore;
 class TaskPane;
 class TransformCommands;
+class WindowCommands;
 
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
@@ -82,7 +78,7 @@ public:
     ContentScreen* currentScreen() const { return currentScreen_; }
     // Makes the screen object for the values of key (see screenObjectKey) when it is first
     // shown; a screen without a maker shows a stand-in. Has no effect on a screen already made.
-    using ScreenMaker = std::function<ContentScreen*()>;
+    using ScreenMaker = ContentArea::ScreenMaker;
     void setScreenMaker(quint64 key, ScreenMaker maker);
 
     void setPictureOnly(bool on);
@@ -101,8 +97,8 @@ public:
     void showTaskPanel(int number, QWidget* panel);
     void closeTaskPanel();
 
-    PictureList& currentList() { return *currentList_; }
-    const QString& currentFolder() const { return currentFolder_; }
+    PictureList& currentList() { return lists_.current(); }
+    const QString& currentFolder() const { return lists_.folder(); }
     void setCurrentList(PictureList& list);
     // Reads the folder into the folder list, makes it current and chooses the picture at index,
     // or with -1 the picture last chosen in that folder during this run. An empty folder
@@ -119,10 +115,10 @@ public:
     bool isSoundPlaying() const { return pictureSound_.isSoundPlaying(); }
     PictureSound& pictureSound() { return pictureSound_; }
 
-    PictureList& searchResults() { return searchResults_; }
-    PictureList& keptList() { return keptList_; }
-    PictureList& markedList() { return markedList_; }
-    PictureList& actionList() { return actionList_; }
+    PictureList& searchResults() { return lists_.searchResults(); }
+    PictureList& keptList() { return lists_.keptList(); }
+    PictureList& markedList() { return lists_.markedList(); }
+    PictureList& actionList() { return lists_.actionList(); }
     PictureBroadcaster& broadcaster() { return *broadcaster_; }
     TaskList& tasks() { return tasks_; }
     TaskPane& taskPane() { return *taskPane_; }
@@ -142,6 +138,13 @@ public:
     // Gives a command its effect, replacing the one it had. A command without an effect stays
     // disabled.
     void setCommandEffect(int number, std::function<void()> effect);
+    // Enables the commands as their rules say for the window as it is now.
+    void updateCommands();
+
+    // A view chose a picture of the current list; the others follow.
+    void choosePicture(int index);
+    // The views draw their markers again and the tree counts the marked list again.
+    void markedListChanged();
 
 signals:
     // The status line shows a changed selection with this text, as the task panels show it too.
@@ -168,32 +171,22 @@ private:
     // A settings page stored the option: the window's own copies follow.
     void settingStored(const QString& key);
     void addEffect(int number, void (MainWindow::*effect)());
-    void updateCommands();
     bool runMouseCommand(Qt::MouseButton button);
     void updateBackground();
     void layOut();
     void updateTitle();
-    void updateTabBar(quint64 value);
-    ContentScreen* screenFor(quint64 value);
     QRect defaultArea() const;
 
     // The input that reaches the window before its widgets and commands.
     void pointerMoved(const QMouseEvent& move);
     bool addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const;
-    bool offerKeyToScreen(QKeyEvent& key);
-    bool screenTakesKeys() const;
-    bool pressedWhileNavigating(const QKeyEvent& key) const;
     bool offerWheelToScreen(QWheelEvent& wheel);
-    void hidePointer();
-    void showPointer();
+    // The screen shown while it shows pictures, else null.
+    ContentScreen* pictureScreen() const;
 
     void openFirstList();
     void rememberSelectionViewSizes();
     void storeSettings();
-    // The personal list files, in the order they are read and written.
-    std::array<std::pair<QString, PictureList*>, 3> personalLists();
-    void readPersonalLists();
-    void writePersonalLists();
 
     // The command effects.
     void togglePictureOnly();
@@ -215,27 +208,12 @@ private:
     QPushButton* defaultButtonFor(QWidget* focus);
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
-    void markedListChanged();
-    void showCommandMenu(const QList<int>& numbers, const QPoint& at);
-    void showTileMenu(int index, const QPoint& at);
-    void selectAllInView();
-    // A view chose a picture of the current list; the others follow.
-    void choosePicture(int index);
     void showCurrentPicture();
     // What the views show while the current list holds no picture, and how it is aligned.
     std::pair<QString, Qt::Alignment> emptyListMessage() const;
-    void showEmptyListMessage();
-    // The screens that show the current list, as the window reaches them.
-    struct ListScreen {
-        std::function<void(const QString&, Qt::Alignment)> showEmptyListMessage;
-        std::function<void(int)> showPicture;
-    };
-    template <typename Screen>
-    void addListScreen(Screen* screen, std::function<void(int)> showPicture);
-    void toggleCommentPanel();
     // Gives the selection view at least the width the panel needs.
     void widenSelectionViewFor(const QWidget& panel);
-    // The comment panel hears of a changed selection.
+    // The status line and the comment panel hear of a changed selection.
     void followSelection();
 
     // The folder tree and the address box.
@@ -244,8 +222,6 @@ private:
     void afterTreeChoice();
     void goToAddress(const QString& folder);
     void followFolderRename(const QString& oldPath, const QString& newPath);
-    // The lists the tree shows as nodes of their own; null for other kinds.
-    PictureList* specialList(ListKind kind);
     void updateListNodes();
 
     SettingsStore& settings_;
@@ -254,15 +230,7 @@ private:
     const FormatRegistry& formats_;
     StartRequests requests_;
 
-    PictureList folderList_{ListKind::Folder};
-    PictureList searchResults_{ListKind::SearchResult};
-    PictureList keptList_{ListKind::NoFolder};
-    PictureList dragAndDropList_{ListKind::DragAndDrop};
-    PictureList markedList_{ListKind::Marked};
-    PictureList actionList_{ListKind::Marked};
-    PictureList* currentList_ = &folderList_;
-    QString currentFolder_;
-    bool folderIncludesSubfolders_ = false;
+    PictureLists lists_;
 
     // The broadcaster works on one current list: each new current list gets a new one.
     std::unique_ptr<PictureBroadcaster> broadcaster_;
@@ -271,48 +239,32 @@ private:
 
     QWidget* toolbarStrip_ = nullptr;
     QSplitter* columns_ = nullptr;
-    QSplitter* selectionView_ = nullptr;
+    SelectionView* selectionView_ = nullptr;
     FolderTreeView* folderTree_ = nullptr;
     AddressBox* addressBox_ = nullptr;
-    QStackedWidget* lowerSelectionView_ = nullptr;
     TaskPane* taskPane_ = nullptr;
-    QWidget* taskPanel_ = nullptr;
-    QPointer<CommentPanel> commentPanel_;
     QStringList shownSelection_;
     QString shownSelectionStamp_;
     // The status line's text of the selection (how many, or the one picture's sizes).
     QLabel* selectionLine_ = nullptr;
-    QVBoxLayout* contentColumn_ = nullptr;
-    ScreenTabBar* tabBar_ = nullptr;
-    QStackedWidget* contentArea_ = nullptr;
-    std::map<quint64, ContentScreen*> screens_;
-    std::map<quint64, ScreenMaker> screenMakers_;
-    std::vector<ListScreen> listScreens_;
-    QPointer<OverviewPage> overviewPage_;
-    QPointer<DetailView> detailView_;
-    QPointer<SideBySideView> sideBySideView_;
+    ContentArea* contentArea_ = nullptr;
     ContentScreen* currentScreen_ = nullptr;
-    std::map<int, QAction*> commands_;
-    std::map<int, std::function<void()>> effects_;
+    std::unique_ptr<WindowCommands> commands_;
     WindowPrompts prompts_{this};
-    PictureDataSaving pictureData_{formats_, prompts_, saveFileDialog(this)};
     SelectedPictureFacts selectedPictureFacts_;
 
     QTimer commandRefreshTimer_;
-    QTimer mouseHideTimer_;
-    bool pointerHidden_ = false;
-    // The screen took the key before the commands; its key press goes no further.
-    bool keyTakenByScreen_ = false;
-    // Keys pressed until then (in event time) waited while the screen navigated: they are
-    // dropped, so that a held key does not queue up pictures.
-    std::optional<quint64> navigatedUntil_;
+    PointerHiding pointerHiding_{*this};
+    ScreenInput screenInput_;
 
     std::unique_ptr<SoundOutput> soundOutput_;
     PictureSound pictureSound_;
     std::unique_ptr<PictureShowCommands> showCommands_;
+    std::unique_ptr<ListScreens> listScreens_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<TransformCommands> transformCommands_;
     std::unique_ptr<OutputCommands> outputCommands_;
+    std::unique_ptr<CommentCommands> commentCommands_;
 };
 
 } // namespace glimmora

@@ -1,0 +1,161 @@
+#include "ListScreens.h"
+
+#include "MainWindow.h"
+#include "ScreenValues.h"
+
+#include "app/commands/ProgramMenu.h"
+#include "app/files/SaveFileChooser.h"
+#include "app/show/PictureShowCommands.h"
+
+#include "views/DetailView.h"
+#include "views/OverviewPage.h"
+#include "views/SideBySideView.h"
+#include "views/StandardViewScreen.h"
+
+#include <QMenu>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace glimmora {
+
+ListScreens::ListScreens(MainWindow& window, SettingsStore& settings, const FormatRegistry& formats,
+                         CommentStore& comments, PictureShowCommands& showCommands, EmptyListMessage emptyListMessage)
+    : window_(window), settings_(settings), formats_(formats), comments_(comments), showCommands_(showCommands),
+      emptyListMessage_(std::move(emptyListMessage)), pictureData_(formats, window.prompts(), saveFileDialog(&window))
+{
+}
+
+void ListScreens::addScreenMakers()
+{
+    MainWindow* window = &window_;
+    const CurrentList current = [window]() -> PictureList& { return window->currentList(); };
+    window_.setScreenMaker(ScreenValue::StandardView, [this, window, current] {
+        auto* screen = new StandardViewScreen(current, window->markedList(), settings_, formats_);
+        QObject::connect(screen, &StandardViewScreen::currentPictureChosen, window, &MainWindow::choosePicture);
+        QObject::connect(screen, &StandardViewScreen::markersChanged, window, &MainWindow::markedListChanged);
+        QObject::connect(screen, &StandardViewScreen::markerMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        QObject::connect(screen, &StandardViewScreen::tileMenuRequested, window,
+                         [this](int index, const QPoint& at) { showTileMenu(index, at); });
+        QObject::connect(screen, &StandardViewScreen::commandRequested, window,
+                         [window](int command) { window->runCommand(command); });
+        showCommands_.attachStandardView(screen);
+        addListScreen(screen, [screen](int index) { screen->showPicture(index); });
+        return screen;
+    });
+    window_.setScreenMaker(ScreenValue::OverviewPage, [this, window, current] {
+        auto* page = new OverviewPage(
+            current, [window] { return window->currentList().title(window->currentFolder()); }, window->markedList(),
+            settings_, formats_);
+        QObject::connect(page, &OverviewPage::currentPictureChosen, window, &MainWindow::choosePicture);
+        QObject::connect(page, &OverviewPage::markersChanged, window, &MainWindow::markedListChanged);
+        QObject::connect(page, &OverviewPage::pictureMenuRequested, window,
+                         [this](const QPoint& at) { showCommandMenu(pictureMenuCommands(true), at); });
+        QObject::connect(page, &OverviewPage::markerMenuRequested, window,
+                         [this](const QPoint& at) { showCommandMenu(markerMenuCommands(), at); });
+        // The picture under the mouse is told over the selection text while it stays there.
+        QObject::connect(page, &OverviewPage::statusText, window, [window](const QString& text) {
+            if (text.isEmpty())
+                window->statusBar()->clearMessage();
+            else
+                window->statusBar()->showMessage(text);
+        });
+        overviewPage_ = page;
+        addListScreen(page, [page](int) { page->showCurrentPicture(); });
+        return page;
+    });
+    window_.setScreenMaker(ScreenValue::DetailView, [this, window, current] {
+        auto* view = new DetailView(current, window->markedList(), settings_, formats_, comments_);
+        QObject::connect(view, &DetailView::currentPictureChosen, window, &MainWindow::choosePicture);
+        QObject::connect(view, &DetailView::pictureOpened, window, [window](int index) {
+            window->choosePicture(index);
+            window->setScreen(ScreenValue::StandardView);
+        });
+        QObject::connect(view, &DetailView::markersChanged, window, &MainWindow::markedListChanged);
+        QObject::connect(view, &DetailView::pictureMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(pictureMenuCommands(true), at); });
+        QObject::connect(view, &DetailView::markerMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        detailView_ = view;
+        addListScreen(view, [view](int index) { view->showPicture(index); });
+        return view;
+    });
+    window_.setScreenMaker(ScreenValue::SideBySideView, [this, window, current] {
+        auto* view = new SideBySideView(current, window->markedList(), settings_, formats_);
+        QObject::connect(view, &SideBySideView::currentPictureChosen, window, &MainWindow::choosePicture);
+        QObject::connect(view, &SideBySideView::markersChanged, window, &MainWindow::markedListChanged);
+        QObject::connect(view, &SideBySideView::pictureMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(pictureMenuCommands(false), at); });
+        QObject::connect(view, &SideBySideView::holdMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(holdMenuCommands(), at); });
+        QObject::connect(view, &SideBySideView::markerMenuRequested, window,
+                         [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
+        sideBySideView_ = view;
+        addListScreen(view, [view](int index) { view->showPicture(index); });
+        return view;
+    });
+}
+
+void ListScreens::showPicture(int index)
+{
+    for (const ListScreen& screen : screens_)
+        screen.showPicture(index);
+}
+
+void ListScreens::showEmptyListMessage()
+{
+    const auto [text, alignment] = emptyListMessage_();
+    for (const ListScreen& screen : screens_)
+        screen.showEmptyListMessage(text, alignment);
+}
+
+void ListScreens::selectAll(const ContentScreen* shown)
+{
+    if (shown == overviewPage_)
+        overviewPage_->selectAll();
+    else if (shown == detailView_)
+        detailView_->selectAll();
+}
+
+void ListScreens::holdPicture()
+{
+    if (sideBySideView_)
+        sideBySideView_->holdPicture();
+}
+
+bool ListScreens::isHoldChecked() const { return sideBySideView_ && sideBySideView_->isHoldChecked(); }
+
+template <typename Screen>
+void ListScreens::addListScreen(Screen* screen, std::function<void(int)> showPicture)
+{
+    ListScreen hooks{[screen](const QString& text, Qt::Alignment alignment) {
+                         screen->setEmptyListMessage(text, alignment);
+                     },
+                     std::move(showPicture)};
+    const auto [text, alignment] = emptyListMessage_();
+    hooks.showEmptyListMessage(text, alignment);
+    hooks.showPicture(window_.currentList().entries().currentIndex());
+    screens_.push_back(std::move(hooks));
+}
+
+void ListScreens::showCommandMenu(const QList<int>& numbers, const QPoint& at)
+{
+    const std::unique_ptr<QMenu> menu(createCommandMenu(
+        {}, numbers, [this](int number) { return window_.command(number); }, [this] { window_.updateCommands(); },
+        &window_));
+    menu->exec(at);
+}
+
+void ListScreens::showTileMenu(int index, const QPoint& at)
+{
+    const QString picture = window_.currentList().entries().get(index);
+    if (picture.isEmpty())
+        return;
+    const std::unique_ptr<QMenu> menu(createTileMenu(
+        picture, pictureData_, [this](int number) { return window_.command(number); },
+        [this] { window_.updateCommands(); }, &window_));
+    menu->exec(at);
+}
+
+} // namespace glimmora

@@ -1,0 +1,80 @@
+#include "ScreenInput.h"
+
+#include "views/ContentScreen.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace glimmora {
+namespace {
+
+// Controls that use the keys themselves: the trees and lists, and the boxes that take text.
+bool keepsKeys(const QWidget* focus)
+{
+    return qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QLineEdit*>(focus) ||
+           qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+           qobject_cast<const QPlainTextEdit*>(focus);
+}
+
+bool isModifierOnly(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
+} // namespace
+
+ScreenInput::ScreenInput(std::function<ContentScreen*()> pictureScreen,
+                         std::function<void(const QKeyEvent&)> beforeKey)
+    : pictureScreen_(std::move(pictureScreen)), beforeKey_(std::move(beforeKey))
+{
+}
+
+bool ScreenInput::offerKey(QKeyEvent& key)
+{
+    if (pressedWhileNavigating(key)) {
+        key.accept();
+        keyTakenByScreen_ = true;
+        return true;
+    }
+    if (!screenTakesKeys() || isModifierOnly(key.key()))
+        return false;
+    beforeKey_(key);
+    QElapsedTimer handling;
+    handling.start();
+    if (!pictureScreen_()->handleKey(&key))
+        return false;
+    // A platform that gives its events no time cannot tell which keys waited.
+    if (key.timestamp() != 0)
+        navigatedUntil_ = key.timestamp() + quint64(handling.elapsed());
+    key.accept();
+    keyTakenByScreen_ = true;
+    return true;
+}
+
+bool ScreenInput::takeKeyPress() { return std::exchange(keyTakenByScreen_, false); }
+
+bool ScreenInput::offerWheel(QWheelEvent& wheel)
+{
+    ContentScreen* screen = pictureScreen_();
+    return screen && screen->handleWheel(&wheel);
+}
+
+bool ScreenInput::screenTakesKeys() const
+{
+    return pictureScreen_() && !keepsKeys(QApplication::focusWidget());
+}
+
+bool ScreenInput::pressedWhileNavigating(const QKeyEvent& key) const
+{
+    return navigatedUntil_ && key.timestamp() <= *navigatedUntil_;
+}
+
+} // namespace glimmora
