@@ -175,5 +175,28 @@ TEST(MediaSoundOutput, PlaysOrFailsQuietlyAndStops)
     EXPECT_FALSE(output.isPlaying());
 }
 
+TEST(MediaSoundOutput, WithoutMediaBackEndSaysSoOnceAndPlaysNothing)
+{
+    test::TempFolder folder;
+    const QString wave = folder.write(QStringLiteral("silence.wav"), silentWave());
+    QStringList told;
+    int checks = 0;
+    MediaSoundOutput output([&told](const QString& message) { told.append(message); },
+                            [&checks] {
+                                ++checks;
+                                return false;
+                            });
+    EXPECT_FALSE(output.playFile(wave));
+    EXPECT_FALSE(output.playMemory(silentWave()));
+    output.stop();
+    EXPECT_FALSE(output.isPlaying());
+    EXPECT_EQ(checks, 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.constFirst().contains(QStringLiteral("unavailable")));
+}
+
+// The test set-up installs GStreamer's base plug-ins, so the real check must find them.
+TEST(MediaSoundOutput, FindsTheMediaBackEndOfThisMachine) { EXPECT_TRUE(mediaBackendPresent()); }
+
 } // namespace
 } // namespace glimmora

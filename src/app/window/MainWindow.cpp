@@ -103,7 +103,8 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
                        if (key.key() != Qt::Key_Pause)
                            showCommands_->pauseForKey();
                    }),
-      soundOutput_(std::make_unique<MediaSoundOutput>()), pictureSound_(*soundOutput_, embeddedAudioOf(formats))
+      soundOutput_(std::make_unique<MediaSoundOutput>([this](const QString& message) { prompts_.warn(message); })),
+      pictureSound_(*soundOutput_, embeddedAudioOf(formats))
 {
     setWindowTitle(QStringLiteral("Glimmora"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
