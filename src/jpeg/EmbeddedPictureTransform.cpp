@@ -57,7 +57,7 @@ std::optional<QByteArray> transformEmbedded(QByteArrayView jpeg, const Transform
     if (!turned)
         return std::nullopt;
     const EncodedParts parts = splitEncoderHeaders(*turned);
-    QByteArray result = turned->first(2) + parts.adobeMarker + parts.body;
+    QByteArray result = turned->first(2) + parts.adobeMarker + turned->sliced(parts.bodyStart);
     if (result.size() > room)
         return std::nullopt;
     return result;

@@ -3,6 +3,7 @@
 #include "EmbeddedPictureTransform.h"
 #include "ExifUpkeep.h"
 #include "JpegMarkers.h"
+#include "NewPictureCheck.h"
 #include "PictureDate.h"
 #include "SegmentWalk.h"
 #include "core/FileReplacement.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace glimmora {
@@ -64,15 +66,28 @@ QByteArray segmentBytes(const SavedMarker& segment)
     return QByteArray(header, sizeof header) + segment.payload;
 }
 
+// Puts head in the place of the first count bytes, moving the rest within the room the bytes
+// have: they are not copied when the room suffices.
+void replaceStart(QByteArray& bytes, qsizetype count, QByteArrayView head)
+{
+    const qsizetype rest = bytes.size() - count;
+    if (head.size() > count)
+        bytes.resize(head.size() + rest);
+    std::memmove(bytes.data() + head.size(), bytes.constData() + count, size_t(rest));
+    std::memcpy(bytes.data(), head.data(), size_t(head.size()));
+    bytes.resize(head.size() + rest);
+}
+
 // The transformed picture with the segments behind SOI and the encoder's own headers. An EXIF
 // file has no JFIF header; a JFIF or Adobe header of the source that the encoder wrote anew is
-// not repeated.
-std::optional<QByteArray> withSegments(const QByteArray& transformed, const QList<SavedMarker>& segments)
+// not repeated. The segments take the place of the encoder's headers in the same bytes, which
+// the transformation left room for: the picture is not copied.
+std::optional<QByteArray> withSegments(QByteArray transformed, const QList<SavedMarker>& segments)
 {
     const EncodedParts parts = splitEncoderHeaders(transformed);
     const bool exifFile = std::any_of(segments.begin(), segments.end(), isExifBlock);
     const QByteArray jfifHeader = exifFile ? QByteArray() : parts.jfifHeader;
-    QByteArray result = transformed.first(2) + jfifHeader + parts.adobeMarker;
+    QByteArray head = transformed.first(2) + jfifHeader + parts.adobeMarker;
     for (const SavedMarker& segment : segments) {
         const bool repeated = (!jfifHeader.isEmpty() && isJfifHeader(segment.marker, segment.payload))
                               || (!parts.adobeMarker.isEmpty() && isAdobeMarker(segment.marker, segment.payload));
@@ -80,9 +95,10 @@ std::optional<QByteArray> withSegments(const QByteArray& transformed, const QLis
             continue;
         if (segment.payload.size() > largestPayload)
             return std::nullopt;
-        result += segmentBytes(segment);
+        head += segmentBytes(segment);
     }
-    return result + parts.body;
+    replaceStart(transformed, parts.bodyStart, head);
+    return transformed;
 }
 
 Outcome writeNewFile(const QString& path, const QByteArray& bytes)
@@ -108,6 +124,25 @@ Outcome readWholeFile(const QString& path, QByteArray& bytes)
     return Outcome::success();
 }
 
+// Reads the file back piece by piece, so that a check of what was written needs no second copy.
+Outcome compareWithFile(const QString& path, QByteArrayView bytes)
+{
+    constexpr qint64 pieceSize = 1 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    for (qint64 offset = 0; offset < bytes.size(); offset += pieceSize) {
+        const QByteArrayView expected = bytes.sliced(offset, std::min(pieceSize, bytes.size() - offset));
+        if (file.read(piece.data(), expected.size()) != expected.size()
+            || QByteArrayView(piece.constData(), expected.size()) != expected)
+            return Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
+    }
+    if (file.size() != bytes.size())
+        return Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
+    return Outcome::success();
+}
+
 Outcome writeProtected(const QString& path, const TransformRequest& request)
 {
     // Crop and greyscale are the operations without a turn.
@@ -116,15 +151,28 @@ Outcome writeProtected(const QString& path, const TransformRequest& request)
     return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(path));
 }
 
-// The new picture must decode completely before it may take the picture's place; it then
-// carries the picture's date.
-Outcome finishNewPicture(const QString& path, const QDateTime& pictureDate)
+// The source file transformed, checked as the transformation needs it.
+Outcome transformedFile(const QString& source, const TransformRequest& request, bool modifyThumbnails, int orientation,
+                        QByteArray& transformed)
 {
+    if (isWriteProtected(source))
+        return writeProtected(source, request);
     QByteArray bytes;
-    if (const Outcome read = readWholeFile(path, bytes); !read)
+    if (const Outcome read = readWholeFile(source, bytes); !read)
         return read;
-    if (!decodesCompletely(bytes))
-        return Outcome::failure(QStringLiteral("\"%1\" does not decode.").arg(path));
+    std::optional<QByteArray> result = transformJpegBytes(bytes, request, modifyThumbnails, orientation);
+    if (!result)
+        return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
+    transformed = std::move(*result);
+    return Outcome::success();
+}
+
+// The new picture, checked before it was written, must hold on disk what was written before it
+// may take the picture's place; it then carries the picture's date.
+Outcome finishNewPicture(const QString& path, QByteArrayView written, const QDateTime& pictureDate)
+{
+    if (const Outcome compared = compareWithFile(path, written); !compared)
+        return compared;
     QFile file(path);
     if (!pictureDate.isValid() || !file.open(QIODevice::ReadOnly)
         || !file.setFileTime(pictureDate, QFileDevice::FileModificationTime))
@@ -146,7 +194,7 @@ std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const Transf
                                  ? QByteArray::fromRawData(source.data(), source.size())
                                  : source.toByteArray().append(endOfPicture);
     const std::optional<JpegFrame> frame = readJpegFrame(ended);
-    const std::optional<QByteArray> transformed = frame ? transformCoefficients(ended, effective) : std::nullopt;
+    std::optional<QByteArray> transformed = frame ? transformCoefficients(ended, effective) : std::nullopt;
     const std::optional<JpegFrame> newFrame = transformed ? readJpegFrame(*transformed) : std::nullopt;
     if (!newFrame)
         return std::nullopt;
@@ -154,30 +202,31 @@ std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const Transf
     if (modifyThumbnails)
         transformEmbeddedPictures(segments, effective, *frame);
     keepExifInStep(segments, frame->size(), newFrame->size(), orientation);
-    return withSegments(*transformed, segments);
+    std::optional<QByteArray> result = withSegments(std::move(*transformed), segments);
+    if (!result || !passesCheck(*result, checkDepthFor(*frame, *newFrame)))
+        return std::nullopt;
+    return result;
 }
 
 Outcome transformJpegFile(const QString& source, const QString& target, const TransformRequest& request,
                           bool modifyThumbnails, int orientation)
 {
-    if (isWriteProtected(source))
-        return writeProtected(source, request);
-    QByteArray bytes;
-    if (const Outcome read = readWholeFile(source, bytes); !read)
-        return read;
-    const std::optional<QByteArray> transformed = transformJpegBytes(bytes, request, modifyThumbnails, orientation);
-    if (!transformed)
-        return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
-    return writeNewFile(target, *transformed);
+    QByteArray transformed;
+    if (const Outcome made = transformedFile(source, request, modifyThumbnails, orientation, transformed); !made)
+        return made;
+    return writeNewFile(target, transformed);
 }
 
 Outcome transformInPlace(const QString& path, const TransformRequest& request, bool modifyThumbnails, int orientation)
 {
     const QString newPicture = path + QStringLiteral(".trans");
     const QDateTime pictureDate = readPictureDate(path);
-    Outcome outcome = transformJpegFile(path, newPicture, request, modifyThumbnails, orientation);
+    QByteArray transformed;
+    Outcome outcome = transformedFile(path, request, modifyThumbnails, orientation, transformed);
     if (outcome)
-        outcome = finishNewPicture(newPicture, pictureDate);
+        outcome = writeNewFile(newPicture, transformed);
+    if (outcome)
+        outcome = finishNewPicture(newPicture, transformed, pictureDate);
     if (!outcome) {
         QFile::remove(newPicture);
         return outcome;

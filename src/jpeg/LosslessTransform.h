@@ -19,7 +19,8 @@ namespace glimmora {
 //
 // Without an operation, an orientation of 2 to 8 asks for the operation that makes the picture
 // upright. Fails on data the transformation code refuses, a crop outside
-// the picture, and a segment that grows beyond what a JPEG segment can hold.
+// the picture, a segment that grows beyond what a JPEG segment can hold, and a result that fails
+// the check a new picture passes (decoded in full when its sampling is new, see checkDepthFor).
 std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const TransformRequest& request,
                                              bool modifyThumbnails, int orientation);
 
@@ -28,8 +29,8 @@ Outcome transformJpegFile(const QString& source, const QString& target, const Tr
                           bool modifyThumbnails, int orientation);
 
 // The same for a picture that is to be replaced: the result is written beside it (its name with
-// ".trans" appended), read back in full, given the picture's date as its last-write time and
-// then renamed over the picture, which keeps its permission bits. Until that rename the picture
+// ".trans" appended), read back and compared with what was written, given the picture's date as
+// its last-write time and then renamed over the picture, which keeps its permission bits. Until that rename the picture
 // is not touched; any failure removes the ".trans" file.
 Outcome transformInPlace(const QString& path, const TransformRequest& request, bool modifyThumbnails, int orientation);
 

@@ -157,7 +157,7 @@ EncodedParts splitEncoderHeaders(QByteArrayView jpeg)
             return false;
         return true;
     });
-    parts.body = jpeg.sliced(first ? first->offset : qsizetype(std::min<qsizetype>(2, jpeg.size()))).toByteArray();
+    parts.bodyStart = first ? first->offset : std::min<qsizetype>(2, jpeg.size());
     return parts;
 }
 

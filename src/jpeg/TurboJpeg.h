@@ -56,7 +56,7 @@ std::optional<QByteArray> transformCoefficients(QByteArrayView jpeg, const Trans
 struct EncodedParts {
     QByteArray jfifHeader;   // the whole segment; empty without one
     QByteArray adobeMarker;  // the same
-    QByteArray body;         // tables, frame header and scan through EOI
+    qsizetype bodyStart = 0;  // where the tables, frame header and scan through EOI begin
 };
 EncodedParts splitEncoderHeaders(QByteArrayView jpeg);
 
