@@ -87,8 +87,8 @@ PY
 
 # Lossless rotation of a 24-megapixel camera picture (camera_picture): `glimmora-cli rotate` against
 # `exiftran -9 -i` (in place, thumbnail turned too) and `jpegtran -rotate 90 -copy all` (into a new
-# file), and the rotation by the orientation flag alone (`--flag-only`) against exiv2 setting the
-# flag. Every run starts from a fresh copy of the picture.
+# file), and the rotation by the orientation flag alone (`--flag-only`) and `glimmora-cli orient` against
+# exiv2 setting the flag. Every run starts from a fresh copy of the picture.
 rotation_comparison() {
   local cli="$1" folder picture
   folder="$(mktemp -d)"
@@ -98,11 +98,12 @@ rotation_comparison() {
   camera_picture "$picture"
   private_home "$folder"
   local fresh="cp '$picture' '$folder'"
-  compare_programs "$folder/times" 10 1 "glimmora:exiftran,jpegtran glimmora-flag:exiv2-flag" \
+  compare_programs "$folder/times" 10 1 "glimmora:exiftran,jpegtran glimmora-flag:exiv2-flag glimmora-orient:exiv2-flag" \
     glimmora "$fresh/glimmora.jpg" "'$cli' rotate '$folder/glimmora.jpg'" \
     exiftran "$fresh/exiftran.jpg" "exiftran -9 -i '$folder/exiftran.jpg'" \
     jpegtran "$fresh/jpegtran.jpg" "jpegtran -rotate 90 -copy all -outfile '$folder/jpegtran-out.jpg' '$folder/jpegtran.jpg'" \
     glimmora-flag "$fresh/glimmora-flag.jpg" "'$cli' rotate --flag-only '$folder/glimmora-flag.jpg'" \
+    glimmora-orient "$fresh/glimmora-orient.jpg" "'$cli' orient '$folder/glimmora-orient.jpg' 6" \
     exiv2-flag "$fresh/exiv2-flag.jpg" "exiv2 -M'set Exif.Image.Orientation 6' '$folder/exiv2-flag.jpg'"
 }
 

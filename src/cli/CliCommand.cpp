@@ -14,11 +14,6 @@
 namespace glimmora::cli {
 namespace {
 
-bool isHelp(const QString& argument)
-{
-    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
-}
-
 QString overview()
 {
     QString text = QStringLiteral("Usage: glimmora-cli COMMAND [OPTIONS] [ARGUMENTS]\n\n"

@@ -23,6 +23,12 @@ struct CliCommand {
     std::function<int(const QStringList& arguments, CliStreams& streams)> run;
 };
 
+// "--help" or "-h", which every command answers.
+inline bool isHelp(const QString& argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
 // The files of a command of the form "COMMAND [--json] FILE...", and whether --json was given.
 struct FileArguments {
     bool json = false;

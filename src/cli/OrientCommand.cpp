@@ -35,6 +35,8 @@ int runOrient(const QStringList& arguments, CliStreams& streams)
 
 } // namespace
 
+bool takesFileAndValue(const QStringList& arguments) { return !arguments.contains(QStringLiteral("--value")); }
+
 CliCommand orientCommand()
 {
     return {QStringLiteral("orient"), QStringLiteral("set the orientation flag of a JPEG file"),

@@ -1,17 +1,14 @@
 #include "TransformCommand.h"
 
+#include "FlagTurn.h"
 #include "OrientCommand.h"
+#include "TransformArguments.h"
+#include "TransformFormats.h"
 
-#include "app/startup/ProgramSession.h"
 #include "batch/PictureTransform.h"
 #include "core/FileReplacement.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QRect>
-
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace glimmora::cli {
@@ -36,34 +33,6 @@ const char* const turnOptions =
 
 const char* const exitStatus = "\nExit status 0 when every FILE was changed, 1 when one was not, 2 for wrong arguments.\n";
 
-// A transformation of the kind, offered as a command of this name.
-struct KindCommand {
-    const char* name;
-    TransformKind kind;
-    const char* summary;
-    const char* description;
-};
-
-const KindCommand kindCommands[] = {
-    {"rotate", TransformKind::RotateRight, "rotate JPEG pictures 90 degrees clockwise without loss",
-     "Rotates each JPEG picture 90 degrees clockwise on its compressed data, without loss.\n"},
-    {"rotate-left", TransformKind::RotateLeft, "rotate JPEG pictures 90 degrees anticlockwise without loss",
-     "Rotates each JPEG picture 90 degrees anticlockwise on its compressed data, without loss.\n"},
-    {"mirror", TransformKind::MirrorLeftRight, "mirror JPEG pictures left to right without loss",
-     "Mirrors each JPEG picture left to right on its compressed data, without loss.\n"},
-    {"flip", TransformKind::MirrorTopBottom, "mirror JPEG pictures top to bottom without loss",
-     "Mirrors each JPEG picture top to bottom on its compressed data, without loss.\n"},
-    {"transpose", TransformKind::MirrorMainDiagonal, "mirror JPEG pictures along the main diagonal",
-     "Mirrors each JPEG picture along its main diagonal (top left to bottom right), without loss.\n"},
-    {"transverse", TransformKind::MirrorSubDiagonal, "mirror JPEG pictures along the sub diagonal",
-     "Mirrors each JPEG picture along its sub diagonal (top right to bottom left), without loss.\n"},
-    {"grey", TransformKind::Greyscale, "make JPEG pictures grey without loss",
-     "Drops the colour of each JPEG picture on its compressed data, without loss of the grey.\n"},
-    {"autorotate", TransformKind::AutoRotate, "turn JPEG pictures upright by their orientation flag",
-     "Turns each JPEG picture upright as its EXIF orientation flag says, without loss, and sets\n"
-     "the flag to 1. A picture whose flag is 1 or missing is not changed.\n"},
-};
-
 QString usageOf(const KindCommand& command)
 {
     const QString options = QString::fromLatin1(changeOptions)
@@ -72,116 +41,24 @@ QString usageOf(const KindCommand& command)
         + QString::fromLatin1(command.description) + u'\n' + options + QString::fromLatin1(exitStatus);
 }
 
-// What the arguments of a command ask for. Options that do not apply to a command are refused.
-struct ParsedArguments {
-    TransformChoices choices;
-    QStringList files;
-    std::optional<QRect> area;
-    std::optional<int> orientation;
-};
-
-// The values of the options that take one.
-struct ValueOptions {
-    bool area = false;
-    bool orientation = false;
-};
-
-std::optional<QRect> parseArea(const QString& text)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 4)
-        return std::nullopt;
-    int numbers[4] = {};
-    for (int index = 0; index < 4; ++index) {
-        bool isNumber = false;
-        numbers[index] = parts[index].toInt(&isNumber);
-        if (!isNumber || numbers[index] < 0)
-            return std::nullopt;
-    }
-    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
-}
-
-// Sets the switch the argument names; false for an argument that is no switch.
-bool takeSwitch(const QString& argument, TransformChoices& choices)
-{
-    const std::pair<const char*, std::function<void()>> switches[] = {
-        {"--copy", [&] { choices.makeCopy = true; }},
-        {"--keep-original", [&] { choices.keepOriginal = true; }},
-        {"--no-thumbnails", [&] { choices.modifyThumbnails = false; }},
-        {"--flag-only", [&] { choices.orientationMode = true; }},
-        {"--no-reset", [&] { choices.resetOrientation = false; }},
-    };
-    for (const auto& [name, set] : switches) {
-        if (argument == QLatin1String(name)) {
-            set();
-            return true;
-        }
-    }
-    return false;
-}
-
-std::optional<ParsedArguments> parseArguments(const QStringList& arguments, ValueOptions values)
-{
-    ParsedArguments parsed;
-    parsed.choices.keepOriginal = false;
-    parsed.choices.makeCopy = false;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        const bool hasValue = index + 1 < arguments.size();
-        if (values.area && argument == QLatin1String("--rect") && hasValue) {
-            parsed.area = parseArea(arguments[++index]);
-            if (!parsed.area)
-                return std::nullopt;
-        } else if (values.orientation && argument == QLatin1String("--value") && hasValue) {
-            bool isNumber = false;
-            parsed.orientation = arguments[++index].toInt(&isNumber);
-            if (!isNumber)
-                return std::nullopt;
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            if (!takeSwitch(argument, parsed.choices))
-                return std::nullopt;
-        } else {
-            parsed.files.append(argument);
-        }
-    }
-    if (parsed.files.isEmpty() || (values.area && !parsed.area) || (values.orientation && !parsed.orientation))
-        return std::nullopt;
-    return parsed;
-}
-
-// Runs change on each file and reports it; returns the exit status.
-int changeEach(const QString& command, const QStringList& files, CliStreams& streams,
-               const std::function<QString(const QString& picture)>& change)
-{
-    bool allChanged = true;
-    for (const QString& file : files) {
-        const QString picture = QFileInfo(file).absoluteFilePath();
-        const QString changed = QFileInfo(picture).isFile() ? change(picture) : QString();
-        if (changed.isEmpty()) {
-            streams.err << QStringLiteral("glimmora-cli %1: \"%2\" was not changed\n").arg(command, file);
-            allChanged = false;
-        } else {
-            streams.out << QStringLiteral("%1 -> %2\n").arg(picture, changed);
-        }
-    }
-    return allChanged ? 0 : 1;
-}
-
 CliCommand kindCommand(const KindCommand& command)
 {
     const QString name = QString::fromLatin1(command.name);
     const QString usage = usageOf(command);
-    const TransformKind kind = command.kind;
     return {name, QString::fromLatin1(command.summary), usage,
-            [name, usage, kind](const QStringList& arguments, CliStreams& streams) {
+            [command, name, usage](const QStringList& arguments, CliStreams& streams) {
                 const std::optional<ParsedArguments> parsed = parseArguments(arguments, {});
-                if (!parsed || (parsed->choices.orientationMode && !turnsByOrientation(kind))) {
+                if (!parsed || (parsed->choices.orientationMode && !turnsByOrientation(command.kind))) {
                     streams.err << usage;
                     return 2;
                 }
-                ProgramSession session(QCoreApplication::applicationFilePath(), {});
+                if (parsed->choices.orientationMode) {
+                    if (const std::optional<int> status = turnFlagsAlone(command, parsed->files, streams))
+                        return *status;
+                }
+                const TransformFormats formats(parsed->files);
                 return changeEach(name, parsed->files, streams, [&](const QString& picture) {
-                    return transformPicture(session.formats, picture, kind, parsed->choices);
+                    return transformPicture(formats.registry(), picture, command.kind, parsed->choices);
                 });
             }};
 }
@@ -200,10 +77,10 @@ int runCrop(const QStringList& arguments, CliStreams& streams)
         streams.err << cropUsage;
         return 2;
     }
-    ProgramSession session(QCoreApplication::applicationFilePath(), {});
+    const TransformFormats formats(parsed->files);
     const int options = parsed->choices.modifyThumbnails ? 1 : 0;
     return changeEach(QStringLiteral("crop"), parsed->files, streams, [&](const QString& picture) {
-        const std::unique_ptr<PictureFormat> format = session.formats.createFor(picture);
+        const std::unique_ptr<PictureFormat> format = formats.registry().createFor(picture);
         if (!format)
             return QString();
         return changeWorkingFile(picture, parsed->choices, [&](const QString& file) {
@@ -223,7 +100,7 @@ QString orientUsage()
 
 int runOrientFiles(const QStringList& arguments, CliStreams& streams)
 {
-    if (!arguments.contains(QStringLiteral("--value")))
+    if (takesFileAndValue(arguments))
         return orientCommand().run(arguments, streams);
     const std::optional<ParsedArguments> parsed = parseArguments(arguments, {.orientation = true});
     if (!parsed || arguments.size() != parsed->files.size() + 2) {
@@ -231,9 +108,9 @@ int runOrientFiles(const QStringList& arguments, CliStreams& streams)
         return 2;
     }
     const int value = *parsed->orientation;
-    ProgramSession session(QCoreApplication::applicationFilePath(), {});
+    const TransformFormats formats(parsed->files);
     return changeEach(QStringLiteral("orient"), parsed->files, streams, [&](const QString& picture) {
-        const std::unique_ptr<PictureFormat> format = session.formats.createFor(picture);
+        const std::unique_ptr<PictureFormat> format = formats.registry().createFor(picture);
         const bool written = format && (format->capabilities() & orientationCapability)
             && format->readOrientation(picture) != value && format->writeOrientation(picture, value) == value;
         return written ? picture : QString();
@@ -263,7 +140,7 @@ int runRestore(const QStringList& arguments, CliStreams& streams)
 QList<CliCommand> transformCommands()
 {
     QList<CliCommand> commands;
-    for (const KindCommand& command : kindCommands)
+    for (const KindCommand& command : kindCommands())
         commands.append(kindCommand(command));
     commands.append({QStringLiteral("crop"), QStringLiteral("crop JPEG pictures without loss"), cropUsage, runCrop});
     commands.append({QStringLiteral("orient"), QStringLiteral("set the orientation flag of JPEG pictures"),

@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include "cli/ByteCommands.h"
+
 #include "jpeg/Orientation.h"
 #include "jpeg/TurboJpeg.h"
 
@@ -138,6 +140,63 @@ TEST_F(CliTransform, EveryCommandAnswersHelp)
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: glimmora-cli %1").arg(QLatin1String(command))));
     }
+}
+
+// The commands glimmora-cli runs before it loads the rest of itself.
+TEST_F(CliTransform, ByteCommandsChangeTheFlagAndNothingElse)
+{
+    const QString first = write(QStringLiteral("a.jpg"), 1);
+    const QString second = write(QStringLiteral("b.JPEG"), 6);
+    const QByteArray before = contentOf(first);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    CliStreams streams{outStream, errStream};
+
+    EXPECT_EQ(runByteCommand({QStringLiteral("rotate"), QStringLiteral("--flag-only"), first, second}, streams), 0);
+    EXPECT_EQ(readOrientation(first), 6);
+    EXPECT_EQ(readOrientation(second), 3);
+    QByteArray turned = before;
+    // The orientation entry of little-endian TIFF data: tag, type SHORT, count 1, then the value.
+    const qsizetype entry = before.indexOf(QByteArray("\x12\x01\x03\x00\x01\x00\x00\x00", 8));
+    ASSERT_GT(entry, 0);
+    turned.replace(entry + 8, 2, QByteArray("\x06\x00", 2));
+    EXPECT_EQ(contentOf(first), turned) << "two bytes changed";
+    EXPECT_EQ(runByteCommand({QStringLiteral("orient"), first, QStringLiteral("8")}, streams), 0);
+    EXPECT_EQ(readOrientation(first), 8);
+    outStream.flush();
+    EXPECT_TRUE(out.contains(QStringLiteral("%1 -> %1").arg(first)));
+}
+
+TEST_F(CliTransform, ByteCommandsLeaveEverythingElseToTheWholeTool)
+{
+    const QString flagged = write(QStringLiteral("a.jpg"), 1);
+    const QString unflagged = folder.write(QStringLiteral("b.jpg"), test::plainJpeg(64, 32));
+    const QString otherName = write(QStringLiteral("c.png"), 1);
+    const QStringList names = files();
+    QList<QByteArray> before;
+    for (const QString& name : names)
+        before.append(contentOf(folder.file(name)));
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    CliStreams streams{outStream, errStream};
+    const auto declines = [&](const QStringList& arguments) { return !runByteCommand(arguments, streams).has_value(); };
+    const QString flagOnly = QStringLiteral("--flag-only");
+
+    EXPECT_TRUE(declines({QStringLiteral("rotate"), flagOnly, unflagged})) << "turned for real by the whole tool";
+    EXPECT_TRUE(declines({QStringLiteral("rotate"), flagOnly, flagged, unflagged})) << "no file changes first";
+    EXPECT_TRUE(declines({QStringLiteral("rotate"), flagOnly, otherName})) << "a plug-in's format";
+    EXPECT_TRUE(declines({QStringLiteral("rotate"), flagged}));
+    EXPECT_TRUE(declines({QStringLiteral("grey"), flagOnly, flagged}));
+    EXPECT_TRUE(declines({QStringLiteral("rotate"), flagOnly, flagged, QStringLiteral("--help")}));
+    EXPECT_TRUE(declines({QStringLiteral("orient"), QStringLiteral("--value"), QStringLiteral("6"), flagged}));
+    EXPECT_TRUE(declines({QStringLiteral("segments"), flagged}));
+    EXPECT_TRUE(declines({}));
+    for (qsizetype index = 0; index < names.size(); ++index)
+        EXPECT_EQ(contentOf(folder.file(names[index])), before[index]) << names[index].toStdString();
+    outStream.flush();
+    errStream.flush();
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(err.isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "JpegDecoder.h"
 
 #include "jpeg/JpegEncoder.h"
+#include "jpeg/JpegFileNames.h"
 
 #include <QString>
 
@@ -95,7 +96,7 @@ private:
 class JpegFormat final : public JpegFileFormat {
 public:
     explicit JpegFormat(std::shared_ptr<QString> properties)
-        : JpegFileFormat(QStringLiteral(".jpg;.jpeg;.jpe"), allJpegCapabilities), properties_(std::move(properties))
+        : JpegFileFormat(QString::fromLatin1(jpegExtensions), allJpegCapabilities), properties_(std::move(properties))
     {
     }
 
