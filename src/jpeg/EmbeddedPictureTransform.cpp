@@ -53,7 +53,7 @@ std::optional<QByteArray> transformEmbedded(QByteArrayView jpeg, const Transform
     TransformRequest embeddedRequest = request;
     if (request.crops())
         embeddedRequest.crop = scaledCrop(request.crop, picture.size(), frame->size());
-    const std::optional<QByteArray> turned = transformCoefficients(jpeg, embeddedRequest);
+    const std::optional<QByteArray> turned = transformCoefficients(jpeg.toByteArray(), embeddedRequest);
     if (!turned)
         return std::nullopt;
     const EncodedParts parts = splitEncoderHeaders(*turned);
@@ -124,7 +124,7 @@ std::optional<QByteArray> cutDown(QByteArrayView preview, const JpegFrame& frame
     const int height = std::max(1, int(qint64(frame.height) * width / frame.width));
     TransformRequest crop;
     crop.crop = QRect(0, 0, width, height);
-    return transformCoefficients(preview, crop);
+    return transformCoefficients(preview.toByteArray(), crop);
 }
 
 // A preview must keep its place in the segment, whose other data may point to it: it is turned

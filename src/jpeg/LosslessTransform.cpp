@@ -160,7 +160,7 @@ Outcome transformedFile(const QString& source, const TransformRequest& request, 
     QByteArray bytes;
     if (const Outcome read = readWholeFile(source, bytes); !read)
         return read;
-    std::optional<QByteArray> result = transformJpegBytes(bytes, request, modifyThumbnails, orientation);
+    std::optional<QByteArray> result = transformJpegBytes(std::move(bytes), request, modifyThumbnails, orientation);
     if (!result)
         return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
     transformed = std::move(*result);
@@ -182,23 +182,25 @@ Outcome finishNewPicture(const QString& path, QByteArrayView written, const QDat
 
 } // namespace
 
-std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const TransformRequest& request,
+std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformRequest& request,
                                              bool modifyThumbnails, int orientation)
 {
     TransformRequest effective = request;
     if (effective.operation == TransformOperation::None)
         effective.operation = operationForOrientation(orientation);
-    // A file that was cut short still ends; a whole one is used where it lies.
+    // A file that was cut short still ends.
     const QByteArrayView endOfPicture("\xFF\xD9", 2);
-    const QByteArray ended = source.endsWith(endOfPicture)
-                                 ? QByteArray::fromRawData(source.data(), source.size())
-                                 : source.toByteArray().append(endOfPicture);
-    const std::optional<JpegFrame> frame = readJpegFrame(ended);
-    std::optional<QByteArray> transformed = frame ? transformCoefficients(ended, effective) : std::nullopt;
+    if (!source.endsWith(endOfPicture))
+        source.append(endOfPicture);
+    const std::optional<JpegFrame> frame = readJpegFrame(source);
+    if (!frame)
+        return std::nullopt;
+    // Taken before the transformation writes over the source.
+    QList<SavedMarker> segments = readPictureDataSegments(source);
+    std::optional<QByteArray> transformed = transformCoefficients(std::move(source), effective);
     const std::optional<JpegFrame> newFrame = transformed ? readJpegFrame(*transformed) : std::nullopt;
     if (!newFrame)
         return std::nullopt;
-    QList<SavedMarker> segments = readPictureDataSegments(ended);
     if (modifyThumbnails)
         transformEmbeddedPictures(segments, effective, *frame);
     keepExifInStep(segments, frame->size(), newFrame->size(), orientation);

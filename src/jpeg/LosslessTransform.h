@@ -21,7 +21,8 @@ namespace glimmora {
 // upright. Fails on data the transformation code refuses, a crop outside
 // the picture, a segment that grows beyond what a JPEG segment can hold, and a result that fails
 // the check a new picture passes (decoded in full when its sampling is new, see checkDepthFor).
-std::optional<QByteArray> transformJpegBytes(QByteArrayView source, const TransformRequest& request,
+// The result is written over the source's bytes: moving them in spares a copy.
+std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformRequest& request,
                                              bool modifyThumbnails, int orientation);
 
 // The same from a file into a new file. A write-protected source is refused.

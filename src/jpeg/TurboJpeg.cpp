@@ -89,7 +89,7 @@ bool swapsSides(TransformOperation operation)
     }
 }
 
-std::optional<QByteArray> transformCoefficients(QByteArrayView jpeg, const TransformRequest& request)
+std::optional<QByteArray> transformCoefficients(QByteArray jpeg, const TransformRequest& request)
 {
     static_assert(int(TransformOperation::RotateRight) == TJXOP_ROT90 && int(TransformOperation::Transverse) == TJXOP_TRANSVERSE);
     const std::optional<JpegFrame> frame = readJpegFrame(jpeg);
@@ -106,26 +106,29 @@ std::optional<QByteArray> transformCoefficients(QByteArrayView jpeg, const Trans
         transform.r = *region;
         transform.options |= TJXOPT_CROP;
     }
-    // The library writes straight into the result, which is made as large as the largest
-    // picture of that size can come out; only the part written takes memory.
+    // The library takes in the whole source before it writes the first byte of the result (a
+    // turn needs every block before the first), so the result takes the source's place. The
+    // bytes are made as large as the largest picture of that size can come out; only the part
+    // written takes memory.
     const bool swapped = swapsSides(request.operation);
     const unsigned long capacity = tjBufSize(swapped ? frame->height : frame->width,
                                              swapped ? frame->width : frame->height, TJSAMP_444);
     if (capacity == static_cast<unsigned long>(-1))
         return std::nullopt;
-    QByteArray transformed(qsizetype(capacity), Qt::Uninitialized);
-    auto* output = reinterpret_cast<unsigned char*>(transformed.data());
+    const unsigned long sourceSize = static_cast<unsigned long>(jpeg.size());
+    jpeg.reserve(qsizetype(std::max(capacity, sourceSize)));
+    auto* bytes = reinterpret_cast<unsigned char*>(jpeg.data());
     unsigned long outputSize = capacity;
-    const int result = tjTransform(handle.get(), bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), 1,
-                                   &output, &outputSize, &transform, TJFLAG_LIMITSCANS | TJFLAG_NOREALLOC);
+    const int result = tjTransform(handle.get(), bytes, sourceSize, 1, &bytes, &outputSize, &transform,
+                                   TJFLAG_LIMITSCANS | TJFLAG_NOREALLOC);
     if (result != 0 && tjGetErrorCode(handle.get()) != TJERR_WARNING)
         return std::nullopt;
-    transformed.truncate(qsizetype(outputSize));
+    jpeg.resize(qsizetype(outputSize));
     // A warning may also stand before a fatal error; only a whole result shows that the
     // library went on to the end.
-    if (!holdsWholePicture(transformed))
+    if (!holdsWholePicture(jpeg))
         return std::nullopt;
-    return transformed;
+    return jpeg;
 }
 
 bool isJfifHeader(quint8 marker, QByteArrayView payload)

@@ -48,7 +48,8 @@ bool swapsSides(TransformOperation operation);
 // rectangle widened by what that cut off; a crop that is empty, has a negative offset or reaches
 // past the picture fails. Data that end early count as long as the result is whole, as the
 // decoder fills in what is missing.
-std::optional<QByteArray> transformCoefficients(QByteArrayView jpeg, const TransformRequest& request);
+// The result is written over the source's bytes.
+std::optional<QByteArray> transformCoefficients(QByteArray jpeg, const TransformRequest& request);
 
 // A transformation result taken apart where segments of the picture's own go: behind SOI and
 // the headers the encoder writes on its own (JFIF APP0 for YCbCr and grey, "Adobe" APP14 for
