@@ -128,18 +128,19 @@ Outcome readWholeFile(const QString& path, QByteArray& bytes)
 Outcome compareWithFile(const QString& path, QByteArrayView bytes)
 {
     constexpr qint64 pieceSize = 1 << 20;
+    const Outcome differs = Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    if (file.size() != bytes.size())
+        return differs;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     for (qint64 offset = 0; offset < bytes.size(); offset += pieceSize) {
         const QByteArrayView expected = bytes.sliced(offset, std::min(pieceSize, bytes.size() - offset));
         if (file.read(piece.data(), expected.size()) != expected.size()
             || QByteArrayView(piece.constData(), expected.size()) != expected)
-            return Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
+            return differs;
     }
-    if (file.size() != bytes.size())
-        return Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
     return Outcome::success();
 }
 
