@@ -2,6 +2,8 @@
 
 #include "JpegMarkers.h"
 
+#include <cstring>
+
 namespace glimmora {
 
 namespace {
@@ -19,6 +21,21 @@ std::optional<SegmentHeader> readSegmentHeader(SegmentSource& source, qint64 off
     header.marker = quint8(bytes[1]);
     header.length = quint16((quint8(bytes[2]) << 8) | quint8(bytes[3]));
     return header;
+}
+
+// Whether FF D9 occurs in the data. Coded data hold many FF bytes, each followed by 00 or a
+// marker byte: finding each FF and looking at the byte after it is quicker than a search for the
+// pair.
+bool holdsEndOfPicture(QByteArrayView data)
+{
+    const char* at = data.data();
+    const char* const end = at + data.size();
+    while ((at = static_cast<const char*>(std::memchr(at, 0xFF, size_t(end - at)))) != nullptr && end - at >= 2) {
+        if (quint8(at[1]) == marker::endOfPicture)
+            return true;
+        ++at;
+    }
+    return false;
 }
 
 } // namespace
@@ -59,8 +76,7 @@ bool holdsWholePicture(QByteArrayView jpeg)
     const std::optional<SegmentHeader> scan = walkSegments(source, [](const SegmentHeader& header) {
         return header.isMarker() && header.marker != marker::startOfScan;
     });
-    return scan && scan->isMarker() && scan->end() <= jpeg.size()
-           && jpeg.sliced(scan->end()).indexOf(QByteArrayView("\xFF\xD9", 2)) >= 0;
+    return scan && scan->isMarker() && scan->end() <= jpeg.size() && holdsEndOfPicture(jpeg.sliced(scan->end()));
 }
 
 } // namespace glimmora
