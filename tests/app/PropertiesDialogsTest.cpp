@@ -7,6 +7,7 @@
 #include "core/StringTable.h"
 #include "imaging/formats/BuiltInFormats.h"
 
+#include "support/CatalogueFixture.h"
 #include "support/JpegFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
@@ -28,13 +29,6 @@ namespace {
 
 using test::ScriptedPrompts;
 using test::TempFolder;
-
-PictureExtensions jpegExtensions()
-{
-    PictureExtensions extensions;
-    extensions.setReadable({QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe")});
-    return extensions;
-}
 
 QStringList labelTexts(const QWidget& widget)
 {
@@ -68,7 +62,7 @@ protected:
 
 TEST_F(FolderPropertiesDialogTest, ShowsTheTotalsOnceTheCountEnds)
 {
-    FolderPropertiesDialog dialog(folder.path(), jpegExtensions(), prompts);
+    FolderPropertiesDialog dialog(folder.path(), test::jpegExtensions(), prompts);
     dialog.show();
     waitForTheEnd(dialog);
 
@@ -94,7 +88,7 @@ TEST_F(FolderPropertiesDialogTest, ClosingDuringTheCountStopsIt)
         for (int file = 0; file < 300; ++file)
             folder.write(QStringLiteral("tree/%1/%2.jpg").arg(subfolder).arg(file));
     }
-    auto dialog = std::make_unique<FolderPropertiesDialog>(folder.path(), jpegExtensions(), prompts);
+    auto dialog = std::make_unique<FolderPropertiesDialog>(folder.path(), test::jpegExtensions(), prompts);
     bool ended = false;
     QObject::connect(dialog.get(), &FolderPropertiesDialog::walkEnded, [&ended] { ended = true; });
     dialog->show();
@@ -110,7 +104,7 @@ TEST_F(FolderPropertiesDialogTest, ClosingDuringTheCountStopsIt)
 
 TEST_F(FolderPropertiesDialogTest, CopyPutsThePropertiesOnTheClipboardAndSaysSo)
 {
-    FolderPropertiesDialog dialog(folder.path(), jpegExtensions(), prompts);
+    FolderPropertiesDialog dialog(folder.path(), test::jpegExtensions(), prompts);
     waitForTheEnd(dialog);
     QGuiApplication::clipboard()->clear();
 

@@ -1,5 +1,6 @@
 #include "catalogue/FolderStatistics.h"
 
+#include "support/CatalogueFixture.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
 
@@ -15,13 +16,6 @@ namespace glimmora {
 namespace {
 
 using test::TempFolder;
-
-PictureExtensions jpegExtensions()
-{
-    PictureExtensions extensions;
-    extensions.setReadable({QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe")});
-    return extensions;
-}
 
 // A real JPEG picture, padded after its end to exactly this many bytes.
 QByteArray jpegOfSize(qsizetype bytes)
@@ -39,7 +33,7 @@ struct WalkResult {
 // Runs a whole walk and lets its reports arrive.
 WalkResult walkToTheEnd(const QString& folder)
 {
-    FolderStatisticsWorker worker(folder, jpegExtensions());
+    FolderStatisticsWorker worker(folder, test::jpegExtensions());
     WalkResult result;
     QObject::connect(&worker, &FolderStatisticsWorker::walkEnded, [&result] { result.ended = true; });
     worker.start();
@@ -103,7 +97,7 @@ TEST(FolderStatistics, AStoppedWalkEndsWithoutReportingAgain)
             folder.write(QStringLiteral("%1/%2.jpg").arg(subfolder).arg(file));
     }
 
-    FolderStatisticsWorker worker(folder.path(), jpegExtensions());
+    FolderStatisticsWorker worker(folder.path(), test::jpegExtensions());
     int reports = 0;
     bool ended = false;
     QEventLoop loop;

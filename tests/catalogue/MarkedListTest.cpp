@@ -1,3 +1,4 @@
+#include "support/CatalogueFixture.h"
 #include "support/QtPrinters.h"
 #include "catalogue/MarkedList.h"
 
@@ -10,25 +11,17 @@ const QString first = QStringLiteral("/p/1.jpg");
 const QString second = QStringLiteral("/p/2.jpg");
 const QString third = QStringLiteral("/p/3.jpg");
 
-PathArray arrayOf(const QStringList& paths)
-{
-    PathArray array;
-    for (const QString& path : paths)
-        array.add(path);
-    return array;
-}
-
 class MarkedListCommands : public testing::Test {
 protected:
     PictureList marked{ListKind::Marked};
     PictureList folder{ListKind::Folder};
 
-    void SetUp() override { folder.entries() = arrayOf({first, second, third}); }
+    void SetUp() override { folder.entries() = test::arrayOf({first, second, third}); }
 };
 
 TEST_F(MarkedListCommands, SetMarkerTwiceMarksOnce)
 {
-    const PathArray selection = arrayOf({second});
+    const PathArray selection = test::arrayOf({second});
     EXPECT_TRUE(setMarker(marked, selection));
     EXPECT_FALSE(setMarker(marked, selection));
     EXPECT_EQ(marked.entries().paths(), QStringList{second});
@@ -36,26 +29,26 @@ TEST_F(MarkedListCommands, SetMarkerTwiceMarksOnce)
 
 TEST_F(MarkedListCommands, ResetMarkerUnmarksOnlyTheSelection)
 {
-    marked.entries() = arrayOf({first, second});
-    marked.selection() = arrayOf({second});
-    EXPECT_TRUE(resetMarker(marked, arrayOf({second, third})));
+    marked.entries() = test::arrayOf({first, second});
+    marked.selection() = test::arrayOf({second});
+    EXPECT_TRUE(resetMarker(marked, test::arrayOf({second, third})));
     EXPECT_EQ(marked.entries().paths(), QStringList{first});
     EXPECT_TRUE(marked.selection().isEmpty());
-    EXPECT_FALSE(resetMarker(marked, arrayOf({third})));
+    EXPECT_FALSE(resetMarker(marked, test::arrayOf({third})));
 }
 
 TEST_F(MarkedListCommands, ReverseMarkerSwapsEachSelectedPicture)
 {
-    marked.entries() = arrayOf({first, second});
-    EXPECT_TRUE(reverseMarker(marked, arrayOf({second, third})));
+    marked.entries() = test::arrayOf({first, second});
+    EXPECT_TRUE(reverseMarker(marked, test::arrayOf({second, third})));
     EXPECT_EQ(marked.entries().paths(), (QStringList{first, third}));
-    EXPECT_TRUE(reverseMarker(marked, arrayOf({third})));
+    EXPECT_TRUE(reverseMarker(marked, test::arrayOf({third})));
     EXPECT_EQ(marked.entries().paths(), QStringList{first});
 }
 
 TEST_F(MarkedListCommands, SelectAllAndUnselectAllWorkOnTheWholeList)
 {
-    marked.entries() = arrayOf({QStringLiteral("/elsewhere/x.jpg"), second});
+    marked.entries() = test::arrayOf({QStringLiteral("/elsewhere/x.jpg"), second});
     EXPECT_TRUE(markAll(marked, folder.entries()));
     EXPECT_EQ(marked.entries().paths(), (QStringList{QStringLiteral("/elsewhere/x.jpg"), second, first, third}));
     EXPECT_FALSE(markAll(marked, folder.entries()));
@@ -67,8 +60,8 @@ TEST_F(MarkedListCommands, SelectAllAndUnselectAllWorkOnTheWholeList)
 
 TEST_F(MarkedListCommands, ResetListEmptiesTheMarkedList)
 {
-    marked.entries() = arrayOf({first});
-    marked.selection() = arrayOf({first});
+    marked.entries() = test::arrayOf({first});
+    marked.selection() = test::arrayOf({first});
     EXPECT_TRUE(resetMarkedList(marked));
     EXPECT_EQ(marked.count(), 0);
     EXPECT_TRUE(marked.selection().isEmpty());
@@ -78,12 +71,12 @@ TEST_F(MarkedListCommands, ResetListEmptiesTheMarkedList)
 TEST_F(MarkedListCommands, MarkerCommandsNeedMarkersASelectionAndAnotherList)
 {
     EXPECT_FALSE(canChangeMarkers(folder, true));
-    folder.selection() = arrayOf({first});
+    folder.selection() = test::arrayOf({first});
     EXPECT_TRUE(canChangeMarkers(folder, true));
     EXPECT_FALSE(canChangeMarkers(folder, false));
 
-    marked.entries() = arrayOf({first});
-    marked.selection() = arrayOf({first});
+    marked.entries() = test::arrayOf({first});
+    marked.selection() = test::arrayOf({first});
     EXPECT_FALSE(canChangeMarkers(marked, true));
 }
 
@@ -93,12 +86,12 @@ TEST_F(MarkedListCommands, WholeListCommandsFollowWhatIsMarked)
     EXPECT_FALSE(canUnmarkAll(marked, folder.entries()));
     EXPECT_FALSE(canResetMarkedList(marked));
 
-    marked.entries() = arrayOf({second});
+    marked.entries() = test::arrayOf({second});
     EXPECT_TRUE(canMarkAll(marked, folder.entries()));
     EXPECT_TRUE(canUnmarkAll(marked, folder.entries()));
     EXPECT_TRUE(canResetMarkedList(marked));
 
-    marked.entries() = arrayOf({third, first, second});
+    marked.entries() = test::arrayOf({third, first, second});
     EXPECT_FALSE(canMarkAll(marked, folder.entries()));
 }
 

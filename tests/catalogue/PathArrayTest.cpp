@@ -1,3 +1,4 @@
+#include "support/CatalogueFixture.h"
 #include "support/QtPrinters.h"
 #include "catalogue/PathArray.h"
 
@@ -9,14 +10,6 @@
 
 namespace glimmora {
 namespace {
-
-PathArray arrayOf(const QStringList& paths)
-{
-    PathArray array;
-    for (const QString& path : paths)
-        array.add(path);
-    return array;
-}
 
 const QStringList threePaths = {QStringLiteral("/p/a.jpg"), QStringLiteral("/p/b.jpg"), QStringLiteral("/p/c.jpg")};
 
@@ -31,7 +24,7 @@ class PathArrayGet : public testing::TestWithParam<GetCase> {};
 
 TEST_P(PathArrayGet, WrapsAroundBothEnds)
 {
-    EXPECT_EQ(arrayOf(threePaths).get(GetParam().index), GetParam().expected);
+    EXPECT_EQ(test::arrayOf(threePaths).get(GetParam().index), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, PathArrayGet,
@@ -48,7 +41,7 @@ TEST(PathArray, GetOnAnEmptyArrayGivesTheEmptyPath)
 
 TEST(PathArray, SetPastTheEndFillsTheGapWithEmptyPaths)
 {
-    PathArray array = arrayOf(threePaths);
+    PathArray array = test::arrayOf(threePaths);
     array.set(7, QStringLiteral("/p/h.jpg"));
     EXPECT_EQ(array.count(), 8);
     for (int index = 3; index < 7; ++index)
@@ -58,10 +51,10 @@ TEST(PathArray, SetPastTheEndFillsTheGapWithEmptyPaths)
 
 TEST(PathArray, SetIgnoresOnlyEmptyPathsAndNegativeIndexes)
 {
-    PathArray array = arrayOf(threePaths);
+    PathArray array = test::arrayOf(threePaths);
     array.set(1, QString());
     array.set(-1, QStringLiteral("/p/x.jpg"));
-    EXPECT_EQ(array, arrayOf(threePaths));
+    EXPECT_EQ(array, test::arrayOf(threePaths));
 
     const QString longPath = QLatin1Char('/') + QString(2000, QLatin1Char('n')) + QStringLiteral(".jpg");
     array.set(1, longPath);
@@ -81,7 +74,7 @@ class PathArrayFind : public testing::TestWithParam<FindCase> {};
 
 TEST_P(PathArrayFind, MatchesExactPathsFromTheStart)
 {
-    const PathArray array = arrayOf({QStringLiteral("/A/x.JPG"), QStringLiteral("/a/x.jpg"), QStringLiteral("/A/x.JPG")});
+    const PathArray array = test::arrayOf({QStringLiteral("/A/x.JPG"), QStringLiteral("/a/x.jpg"), QStringLiteral("/A/x.JPG")});
     EXPECT_EQ(array.find(GetParam().path, GetParam().start), GetParam().expected);
 }
 
@@ -98,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PathArray, RemoveAllRemovesEveryOccurrence)
 {
-    PathArray array = arrayOf({threePaths[0], threePaths[1], threePaths[0], threePaths[2], threePaths[0]});
+    PathArray array = test::arrayOf({threePaths[0], threePaths[1], threePaths[0], threePaths[2], threePaths[0]});
     array.removeAll(threePaths[0]);
     EXPECT_EQ(array.paths(), (QStringList{threePaths[1], threePaths[2]}));
 }
 
 TEST(PathArray, RemoveAtTellsWhetherTheIndexWasValid)
 {
-    PathArray array = arrayOf(threePaths);
+    PathArray array = test::arrayOf(threePaths);
     EXPECT_EQ(array.removeAt(3), -1);
     EXPECT_EQ(array.removeAt(-1), -1);
     EXPECT_EQ(array.removeAt(1), 1);
@@ -114,7 +107,7 @@ TEST(PathArray, RemoveAtTellsWhetherTheIndexWasValid)
 
 TEST(PathArray, ClearResetsTheCurrentIndex)
 {
-    PathArray array = arrayOf(threePaths);
+    PathArray array = test::arrayOf(threePaths);
     array.setCurrentIndex(2);
     array.clear();
     EXPECT_TRUE(array.isEmpty());
@@ -123,7 +116,7 @@ TEST(PathArray, ClearResetsTheCurrentIndex)
 
 TEST(PathArray, AppendAllCanAppendTheArrayToItself)
 {
-    PathArray array = arrayOf(threePaths);
+    PathArray array = test::arrayOf(threePaths);
     array.appendAll(array);
     EXPECT_EQ(array.paths(), threePaths + threePaths);
 }
@@ -137,7 +130,7 @@ protected:
 TEST_F(PathArraySort, ByPathIgnoresLetterCase)
 {
     QLocale::setDefault(QLocale::c());
-    PathArray array = arrayOf({QStringLiteral("/f/b.JPG"), QStringLiteral("/f/a.jpg"), QStringLiteral("/f/C.jpeg")});
+    PathArray array = test::arrayOf({QStringLiteral("/f/b.JPG"), QStringLiteral("/f/a.jpg"), QStringLiteral("/f/C.jpeg")});
     array.sortByPath();
     EXPECT_EQ(array.paths(), (QStringList{QStringLiteral("/f/a.jpg"), QStringLiteral("/f/b.JPG"), QStringLiteral("/f/C.jpeg")}));
 }
@@ -146,7 +139,7 @@ TEST_F(PathArraySort, ByPathComparesTheWholePath)
 {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(locale);
-        PathArray array = arrayOf({QStringLiteral("/X/z.jpg"), QStringLiteral("/X/sub/a.jpg"), QStringLiteral("/W/z.jpg")});
+        PathArray array = test::arrayOf({QStringLiteral("/X/z.jpg"), QStringLiteral("/X/sub/a.jpg"), QStringLiteral("/W/z.jpg")});
         array.sortByPath();
         EXPECT_EQ(array.paths(), (QStringList{QStringLiteral("/W/z.jpg"), QStringLiteral("/X/sub/a.jpg"), QStringLiteral("/X/z.jpg")}))
             << locale.name().toStdString();
@@ -158,7 +151,7 @@ TEST_F(PathArraySort, NamesDifferingOnlyInCaseComeInAFixedOrder)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList expected = {QStringLiteral("/f/A.jpg"), QStringLiteral("/f/a.jpg"), QStringLiteral("/f/b.jpg")};
     for (const QStringList& input : {QStringList{expected[2], expected[1], expected[0]}, QStringList{expected[0], expected[2], expected[1]}}) {
-        PathArray array = arrayOf(input);
+        PathArray array = test::arrayOf(input);
         array.sortByPath();
         EXPECT_EQ(array.paths(), expected);
     }
@@ -167,7 +160,7 @@ TEST_F(PathArraySort, NamesDifferingOnlyInCaseComeInAFixedOrder)
 TEST_F(PathArraySort, FollowsTheLocaleForAccentedLetters)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    PathArray array = arrayOf({QStringLiteral("/f/f.jpg"), QStringLiteral("/f/\u00c9t\u00e9.jpg"), QStringLiteral("/f/e.jpg")});
+    PathArray array = test::arrayOf({QStringLiteral("/f/f.jpg"), QStringLiteral("/f/\u00c9t\u00e9.jpg"), QStringLiteral("/f/e.jpg")});
     array.sortByPath();
     EXPECT_EQ(array.paths(), (QStringList{QStringLiteral("/f/e.jpg"), QStringLiteral("/f/\u00c9t\u00e9.jpg"), QStringLiteral("/f/f.jpg")}));
 }
@@ -175,7 +168,7 @@ TEST_F(PathArraySort, FollowsTheLocaleForAccentedLetters)
 TEST_F(PathArraySort, ByNameLooksOnlyAtTheFileName)
 {
     QLocale::setDefault(QLocale::c());
-    PathArray array = arrayOf({QStringLiteral("/a/c.jpg"), QStringLiteral("/b/A.jpg"), QStringLiteral("/c/B.jpg"), QStringLiteral("d.jpg")});
+    PathArray array = test::arrayOf({QStringLiteral("/a/c.jpg"), QStringLiteral("/b/A.jpg"), QStringLiteral("/c/B.jpg"), QStringLiteral("d.jpg")});
     array.sortByName();
     EXPECT_EQ(array.paths(), (QStringList{QStringLiteral("/b/A.jpg"), QStringLiteral("/c/B.jpg"), QStringLiteral("/a/c.jpg"), QStringLiteral("d.jpg")}));
 }

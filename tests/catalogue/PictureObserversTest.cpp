@@ -57,7 +57,7 @@ private:
     QStringList& log_;
 };
 
-PictureExtensions jpegExtensions()
+PictureExtensions jpgExtensionOnly()
 {
     PictureExtensions extensions;
     extensions.setReadable({QStringLiteral(".jpg")});
@@ -92,7 +92,7 @@ TEST_P(PictureBroadcasterLists, UpdatesTheListsAndTellsTheObservers)
     PictureList marked(ListKind::Marked);
     for (const QString& path : listCase.marked)
         marked.entries().add(path);
-    const PictureExtensions extensions = jpegExtensions();
+    const PictureExtensions extensions = jpgExtensionOnly();
     PictureObserverTable table;
     QStringList log;
     RecordingObserver observer(table, {}, log);
@@ -210,7 +210,7 @@ TEST_P(PictureBroadcasterCacheEvents, ReachTheCachesInTheirPlaceAmongTheObserver
     for (const QString& path : abc)
         current.entries().add(path);
     PictureList marked(ListKind::Marked);
-    const PictureExtensions extensions = jpegExtensions();
+    const PictureExtensions extensions = jpgExtensionOnly();
     PictureObserverTable table;
     QStringList log;
     RecordingObserver observer(table, {}, log);
@@ -268,7 +268,7 @@ class PictureObserverTableTest : public testing::Test {
 protected:
     PictureList current;
     PictureList marked{ListKind::Marked};
-    PictureExtensions extensions = jpegExtensions();
+    PictureExtensions extensions = jpgExtensionOnly();
     PictureObserverTable table;
     QStringList log;
     PictureBroadcaster broadcaster{current, marked, extensions, table};

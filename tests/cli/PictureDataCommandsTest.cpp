@@ -2,6 +2,7 @@
 
 #include "jpeg/ExifReader.h"
 
+#include "support/ExifTree.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
 
@@ -17,14 +18,6 @@
 namespace glimmora::cli {
 namespace {
 
-
-int entriesInTree(const QList<ExifEntry>& entries)
-{
-    int count = 0;
-    for (const ExifEntry& entry : entries)
-        count += 1 + entriesInTree(entry.children);
-    return count;
-}
 
 QStringList samples()
 {
@@ -47,7 +40,7 @@ TEST(CliExif, EveryEntryOfEverySample)
         const QJsonObject file = QJsonDocument::fromJson(line.toUtf8()).object();
         const QString path = file[QStringLiteral("file")].toString();
         const QJsonArray entries = file[QStringLiteral("entries")].toArray();
-        EXPECT_EQ(entries.size(), entriesInTree(readExifData(path).entries)) << path.toStdString();
+        EXPECT_EQ(entries.size(), test::entriesInTree(readExifData(path).entries)) << path.toStdString();
         EXPECT_TRUE(file[QStringLiteral("byteOrder")] == QStringLiteral("II") || file[QStringLiteral("byteOrder")] == QStringLiteral("MM"));
         EXPECT_EQ(entries.first()[QStringLiteral("dir")].toString(), QStringLiteral("IFD0")) << path.toStdString();
         EXPECT_EQ(file[QStringLiteral("date")].toString().size(), 19) << path.toStdString();

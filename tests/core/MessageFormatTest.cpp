@@ -1,3 +1,4 @@
+#include "support/TextSamples.h"
 #include "support/QtPrinters.h"
 #include "core/MessageFormat.h"
 
@@ -8,7 +9,6 @@
 namespace glimmora {
 namespace {
 
-const QString grinningFace = QString::fromUcs4(U"\U0001F600");
 
 struct FormatCase {
     const char* name;
@@ -77,14 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"StringRightJustified", "%5s|", {"ab"}, "   ab|"},
         FormatCase{"StringLeftJustified", "%-5s|", {"ab"}, "ab   |"},
         FormatCase{"StringPrecision", "%.2s|", {"abcdef"}, "ab|"},
-        FormatCase{"StringPrecisionKeepsPairsWhole", "%.2s|", {"a" + grinningFace}, "a|"},
+        FormatCase{"StringPrecisionKeepsPairsWhole", "%.2s|", {"a" + test::grinningFace}, "a|"},
         FormatCase{"NumberAsString", "%s %1", {42}, "42 42"},
         FormatCase{"FloatZeroPadded", "%05.1f", {2.34}, "002.3"},
         FormatCase{"FloatOfInteger", "%.1f", {3}, "3.0"},
         FormatCase{"FloatDefaultPrecision", "%f", {1.5}, "1.500000"},
         FormatCase{"Exponent", "%e %E", {12345.678, 0.5}, "1.234568e+04 5.000000E-01"},
         FormatCase{"General", "%g %g %g", {0.0001, 0.00001, 100000.0}, "0.0001 1e-05 100000"},
-        FormatCase{"CharacterOfNumber", "%c%c", {72, 0x1F600}, "H" + grinningFace},
+        FormatCase{"CharacterOfNumber", "%c%c", {72, 0x1F600}, "H" + test::grinningFace},
         FormatCase{"CharacterWidth", "%3c|%-3c|", {65, 66}, "  A|B  |"},
         FormatCase{"CharacterBeyondUnicodeIsText", "%c", {0x110000}, "%c"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });

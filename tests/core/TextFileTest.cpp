@@ -1,3 +1,4 @@
+#include "support/TextSamples.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
 #include "core/TextFile.h"
@@ -15,7 +16,6 @@ namespace {
 
 using test::TempFolder;
 
-const QString grinningFace = QString::fromUcs4(U"\U0001F600");
 
 struct DecodeCase {
     const char* name;
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8MarkAlone", hex("EFBBBF"), {}},
         DecodeCase{"Utf8TwoBytes", hex("EFBBBF" "C3A9"), QStringLiteral("é")},
         DecodeCase{"Utf8ThreeBytes", hex("EFBBBF" "E282AC"), QStringLiteral("€")},
-        DecodeCase{"Utf8FourBytes", hex("EFBBBF" "F09F9880"), grinningFace},
-        DecodeCase{"Utf8SurrogatesOfEarlierVersionsPairUp", hex("EFBBBF" "EDA0BDEDB880"), grinningFace},
+        DecodeCase{"Utf8FourBytes", hex("EFBBBF" "F09F9880"), test::grinningFace},
+        DecodeCase{"Utf8SurrogatesOfEarlierVersionsPairUp", hex("EFBBBF" "EDA0BDEDB880"), test::grinningFace},
         DecodeCase{"Utf8IncompleteAtTheEnd", hex("EFBBBF" "41E282"), QStringLiteral("A")},
         DecodeCase{"Utf8IncompleteInTheMiddle", hex("EFBBBF" "41E28242"), QStringLiteral("AB")},
         DecodeCase{"Utf8IncompleteFourBytes", hex("EFBBBF" "F09F9841"), QStringLiteral("A")},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8BeyondUnicode", hex("EFBBBF" "F4908080" "F5808080" "41"), QStringLiteral("A")},
         DecodeCase{"Utf16LittleEndian", hex("FFFE" "4100AC20"), QStringLiteral("A€")},
         DecodeCase{"Utf16BigEndian", hex("FEFF" "004120AC"), QStringLiteral("A€")},
-        DecodeCase{"Utf16SurrogatePair", hex("FFFE" "3DD800DE"), grinningFace},
+        DecodeCase{"Utf16SurrogatePair", hex("FFFE" "3DD800DE"), test::grinningFace},
         DecodeCase{"Utf16OddLastByteDropped", hex("FFFE" "410042"), QStringLiteral("A")},
         DecodeCase{"Utf16MarkAlone", hex("FEFF"), {}}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EncodeText, WritesTheMarkThenUtf8WithFourByteSequencesOutsideTheBasicPlane)
 {
     EXPECT_EQ(encodeText({}), hex("EFBBBF"));
-    EXPECT_EQ(encodeText(QStringLiteral("é€") + grinningFace), hex("EFBBBF" "C3A9" "E282AC" "F09F9880"));
+    EXPECT_EQ(encodeText(QStringLiteral("é€") + test::grinningFace), hex("EFBBBF" "C3A9" "E282AC" "F09F9880"));
 }
 
 TEST(EncodeText, DecodesBackToTheSameTextAtEverySequenceLengthBoundary)
@@ -88,14 +88,14 @@ TEST(ReadText, ReadsFilesOfEarlierVersionsWithSplitSurrogates)
 {
     TempFolder folder;
     const QString path = folder.write("comments.txt", hex("EFBBBF" "6869EDA0BDEDB880"));
-    EXPECT_EQ(readText(path), QStringLiteral("hi") + grinningFace);
+    EXPECT_EQ(readText(path), QStringLiteral("hi") + test::grinningFace);
 }
 
 TEST(WriteText, WritesMarkAndUtf8AndReadsBack)
 {
     TempFolder folder;
     const QString path = folder.file("list.txt");
-    const QString text = QStringLiteral("café 5 €\r\nnext ") + grinningFace;
+    const QString text = QStringLiteral("café 5 €\r\nnext ") + test::grinningFace;
 
     const Outcome outcome = writeText(path, text);
 

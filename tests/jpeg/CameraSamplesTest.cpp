@@ -58,8 +58,6 @@ QList<QSize> sizesOf(const QList<QImage>& pictures)
     return sizes;
 }
 
-} // namespace
-
 class CameraFiles : public testing::TestWithParam<CameraFile> {
 protected:
     void SetUp() override
@@ -205,3 +203,5 @@ TEST_F(CameraFileFacts, OnlyTheOlympusE420HasAProfile)
     EXPECT_FALSE(blocks.exif.isEmpty());
     EXPECT_EQ(blocks.exif.mid(4, 4), "Exif");
 }
+
+} // namespace

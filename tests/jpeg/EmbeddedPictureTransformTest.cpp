@@ -39,7 +39,7 @@ QByteArray tiffWithThumbnail(const QByteArray& thumbnail, bool littleEndian, boo
 }
 
 // What the EXIF block says about its thumbnail, read as a reader finds it.
-QByteArray exifThumbnail(const QByteArray& jpeg) { return locateThumbnail(test::segmentPayload(jpeg, app1)).bytes; }
+QByteArray thumbnailOf(const QByteArray& jpeg) { return locateThumbnail(test::segmentPayload(jpeg, app1)).bytes; }
 
 // A segment of a camera's own data with a preview between other bytes.
 QByteArray makerNote(const QByteArray& preview) { return QByteArray("MAKER\0\x01\x02", 8) + QByteArray(24, 'h') + preview + "tail"; }
@@ -72,7 +72,7 @@ TEST(EmbeddedPictureTransform, BothThumbnailsAreTurned)
         ASSERT_TRUE(jfxx.startsWith(jfxxHeader));
         EXPECT_EQ(test::frameSize(jfxx.sliced(jfxxHeader.size())), QSize(16, 32));
         // The length entry holds the new length, so that the thumbnail read ends with its EOI.
-        const QByteArray thumbnail = exifThumbnail(*result);
+        const QByteArray thumbnail = thumbnailOf(*result);
         EXPECT_EQ(test::frameSize(thumbnail), QSize(32, 48));
         EXPECT_TRUE(thumbnail.endsWith("\xFF\xD9"));
         EXPECT_TRUE(holdsWholePicture(thumbnail));
@@ -89,7 +89,7 @@ TEST(EmbeddedPictureTransform, ThumbnailsStayWhenNotAsked)
     const std::optional<QByteArray> result = transformJpegBytes(source, rotateRight, false, 1);
     ASSERT_TRUE(result);
     EXPECT_EQ(test::segmentPayload(*result, app0), test::segmentPayload(source, app0));
-    EXPECT_EQ(exifThumbnail(*result), exifThumbnail(source));
+    EXPECT_EQ(thumbnailOf(*result), thumbnailOf(source));
 }
 
 TEST(EmbeddedPictureTransform, TheExifBlockGrowsForALargerThumbnail)
@@ -171,5 +171,5 @@ TEST(EmbeddedPictureTransform, TheCropIsScaledToTheThumbnail)
     ASSERT_TRUE(result);
     EXPECT_EQ(test::frameSize(*result), QSize(64, 48));
     // Half of it, (16, 8) 32 × 24, with the corner moved to the block grid.
-    EXPECT_EQ(test::frameSize(exifThumbnail(*result)), QSize(32, 32));
+    EXPECT_EQ(test::frameSize(thumbnailOf(*result)), QSize(32, 32));
 }

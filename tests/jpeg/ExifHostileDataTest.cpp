@@ -8,6 +8,7 @@
 #include "jpeg/PictureDate.h"
 #include "jpeg/PictureSummaryReader.h"
 #include "SegmentTestFiles.h"
+#include "support/ExifTree.h"
 #include "support/JpegFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
@@ -120,7 +121,7 @@ const HostileCase hostileCases[] = {
     {"PayloadOnlyHeader", payloadOnlyHeader},
 };
 
-const QDateTime longAgo(QDate(1998, 7, 6), QTime(5, 4, 3));
+const QDateTime hostileFileTime(QDate(1998, 7, 6), QTime(5, 4, 3));
 
 class HostileExif : public testing::TestWithParam<HostileCase> {
 protected:
@@ -129,7 +130,7 @@ protected:
         bytes_ = GetParam().bytes();
         path_ = folder_.write(QStringLiteral("hostile.jpg"), bytes_);
         QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.setFileTime(hostileFileTime, QFileDevice::FileModificationTime));
     }
 
     test::TempFolder folder_;
@@ -137,18 +138,10 @@ protected:
     QString path_;
 };
 
-qsizetype entriesInTree(const QList<ExifEntry>& entries)
-{
-    qsizetype count = entries.size();
-    for (const ExifEntry& entry : entries)
-        count += entriesInTree(entry.children);
-    return count;
-}
-
 TEST_P(HostileExif, ReadersGiveEmptyValues)
 {
     const ExifData data = readExifData(path_);
-    EXPECT_LE(entriesInTree(data.entries), 2 * qMax<qsizetype>(data.exif.size(), 12) / 12);
+    EXPECT_LE(test::entriesInTree(data.entries), 2 * qMax<qsizetype>(data.exif.size(), 12) / 12);
     EXPECT_FALSE(data.thumbnail.found());
 
     const plugin::PictureSummary summary = readPictureSummary(path_);
@@ -157,7 +150,7 @@ TEST_P(HostileExif, ReadersGiveEmptyValues)
     EXPECT_EQ(summary.exposure, 0);
     EXPECT_FALSE(dateTaken(summary).isValid());
 
-    EXPECT_EQ(readPictureDate(path_), longAgo);
+    EXPECT_EQ(readPictureDate(path_), hostileFileTime);
     EXPECT_EQ(readOrientation(path_), -1);
     EXPECT_TRUE(readDisplayThumbnail(path_, true).jpeg.isEmpty());
 }
@@ -166,7 +159,7 @@ TEST_P(HostileExif, WritersChangeNothing)
 {
     EXPECT_EQ(writeOrientation(path_, 3), -1);
     EXPECT_EQ(test::fileBytes(path_), bytes_);
-    EXPECT_EQ(QFileInfo(path_).lastModified(), longAgo);
+    EXPECT_EQ(QFileInfo(path_).lastModified(), hostileFileTime);
 }
 
 TEST_P(HostileExif, BufferReadersEnd)
@@ -175,7 +168,7 @@ TEST_P(HostileExif, BufferReadersEnd)
     ASSERT_GE(start, 0);
     const QByteArray payload = bytes_.mid(start);
     const ExifData data = readExifData(payload);
-    EXPECT_LE(entriesInTree(data.entries), 2 * qMax<qsizetype>(payload.size(), 12) / 12);
+    EXPECT_LE(test::entriesInTree(data.entries), 2 * qMax<qsizetype>(payload.size(), 12) / 12);
     EXPECT_FALSE(locateThumbnail(payload).found());
 
     QByteArray tiff = payload.mid(6);

@@ -1,4 +1,5 @@
 #include "jpeg/ExifReader.h"
+#include "support/ExifTree.h"
 #include "support/JpegFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
@@ -10,7 +11,6 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-QByteArray payloadOf(const TiffBuilder& tiff) { return QByteArray("Exif\0\0", 6) + tiff.build(); }
 
 QList<quint16> tags(const QList<ExifEntry>& entries)
 {
@@ -18,14 +18,6 @@ QList<quint16> tags(const QList<ExifEntry>& entries)
     for (const ExifEntry& entry : entries)
         found.append(entry.tag);
     return found;
-}
-
-qsizetype entriesInTree(const QList<ExifEntry>& entries)
-{
-    qsizetype count = entries.size();
-    for (const ExifEntry& entry : entries)
-        count += entriesInTree(entry.children);
-    return count;
 }
 
 TEST(ExifReader, BuildsTheTreeWithTheKindOfEachDirectory)
@@ -51,7 +43,7 @@ TEST(ExifReader, BuildsTheTreeWithTheKindOfEachDirectory)
     tiff.addShort(second, 0x0103, 6);
     tiff.setNext(0, second);
 
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     ASSERT_EQ(tags(data.entries), (QList<quint16>{0x010F, 0x014A, 0x8769, 0x8825, 0x9C9B, 0x0103}));
     EXPECT_EQ(data.entries[0].kind, DirectoryKind::Ifd0);
     EXPECT_EQ(data.entries[4].kind, DirectoryKind::WindowsText);
@@ -82,7 +74,7 @@ TEST(ExifReader, TagZeroEndsOtherDirectories)
     tiff.addShort(0, 0x0112, 3);
     tiff.addShort(0, 0x0000, 0);
     tiff.addShort(0, 0x0128, 2);
-    EXPECT_EQ(tags(readExifData(payloadOf(tiff)).entries), QList<quint16>{0x0112});
+    EXPECT_EQ(tags(readExifData(test::exifPayload(tiff)).entries), QList<quint16>{0x0112});
 }
 
 TEST(ExifReader, BigEndianData)
@@ -92,7 +84,7 @@ TEST(ExifReader, BigEndianData)
     tiff.addShort(0, 0x0112, 6);
     tiff.addPointer(0, 0x8769, exif);
     tiff.addLong(exif, 0xA002, 3008);
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     EXPECT_FALSE(data.littleEndian);
     ASSERT_EQ(data.entries.size(), 2);
     EXPECT_EQ(data.entries[0].value, 6u);
@@ -104,7 +96,7 @@ TEST(ExifReader, TheBufferFormKeepsItsOwnCopy)
 {
     TiffBuilder tiff;
     tiff.addShort(0, 0x0112, 1);
-    QByteArray payload = payloadOf(tiff);
+    QByteArray payload = test::exifPayload(tiff);
     const ExifData data = readExifData(payload);
     payload.fill('x');
     EXPECT_EQ(data.exifTiffStart, 6);
@@ -135,7 +127,7 @@ TEST(ExifReader, FindsEntriesDepthFirst)
     tiff.addPointer(0, 0x8769, exif);
     tiff.addShort(0, 0x8827, 1);
     tiff.addShort(exif, 0x8827, 2);
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     ASSERT_NE(findEntry(data.entries, 0x8827), nullptr);
     EXPECT_EQ(findEntry(data.entries, 0x8827)->value, 2u);
     EXPECT_EQ(findEntry(data.entries, 0x1234), nullptr);
@@ -148,7 +140,7 @@ TEST(ExifReader, AnEntryCountRunningPastTheBlockStopsAtItsEnd)
     TiffBuilder tiff;
     tiff.addShort(0, 0x0112, 1);
     tiff.addShort(0, 0x0128, 2);
-    QByteArray payload = payloadOf(tiff);
+    QByteArray payload = test::exifPayload(tiff);
     payload[6 + 8] = char(0xFF);
     payload[6 + 9] = char(0xFF);
     const ExifData data = readExifData(payload);
@@ -161,7 +153,7 @@ TEST(ExifReader, ADirectoryPointingToItselfIsReadOnce)
     tiff.addShort(0, 0x0112, 1);
     tiff.addPointer(0, 0x8769, 0);
     tiff.setNext(0, 0);
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     ASSERT_EQ(tags(data.entries), (QList<quint16>{0x0112, 0x8769}));
     EXPECT_TRUE(data.entries[1].children.isEmpty());
 }
@@ -178,7 +170,7 @@ TEST(ExifReader, LoopsBetweenDirectoriesEnd)
     tiff.addPointer(second, 0x8825, 0);
     tiff.setNext(0, second);
     tiff.setNext(second, 0);  // IFD1 → IFD0
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     ASSERT_EQ(tags(data.entries), (QList<quint16>{0x8769, 0x0103, 0x8825}));
     EXPECT_EQ(tags(data.entries[0].children), (QList<quint16>{0xA005, 0x8769}));
     EXPECT_TRUE(data.entries[0].children[0].children.isEmpty());
@@ -194,7 +186,7 @@ TEST(ExifReader, NestingEndsAtALimitedDepth)
         tiff.addPointer(above, 0x8769, below);
         above = below;
     }
-    const ExifData data = readExifData(payloadOf(tiff));
+    const ExifData data = readExifData(test::exifPayload(tiff));
     int depth = 0;
     for (const QList<ExifEntry>* level = &data.entries; !level->isEmpty(); level = &level->first().children)
         ++depth;
@@ -228,7 +220,7 @@ TEST(ExifReader, OverlappingDirectoriesAreReadInBoundedTime)
     const QByteArray payload = overlappingDirectories(5000);
     const ExifData data = readExifData(payload);
     EXPECT_FALSE(data.entries.isEmpty());
-    EXPECT_LE(entriesInTree(data.entries), 2 * payload.size() / 12);
+    EXPECT_LE(test::entriesInTree(data.entries), 2 * payload.size() / 12);
 }
 
 TEST(ExifReader, NoBlockGivesNoEntries)

@@ -158,13 +158,12 @@ TEST_F(DisplayThumbnailFile, NoThumbnail)
 
 // --- The thumbnail's place, for rewriting ---
 
-QByteArray payloadOf(const TiffBuilder& tiff) { return QByteArray("Exif\0\0", 6) + tiff.build(); }
 
 TEST(LocateThumbnail, GivesThePlaceInThePayload)
 {
     for (const bool littleEndian : {true, false}) {
         TiffBuilder tiff = withThumbnail(exifThumbnail, littleEndian);
-        const QByteArray payload = payloadOf(tiff);
+        const QByteArray payload = test::exifPayload(tiff);
         const ThumbnailLocation location = locateThumbnail(payload);
         ASSERT_TRUE(location.found());
         EXPECT_EQ(location.offset, payload.size() - exifThumbnail.size());
@@ -206,9 +205,9 @@ TEST(LocateThumbnail, OnlyJpegThumbnailsInsideThePayload)
     TiffBuilder uncompressed = withThumbnail(exifThumbnail);
     const int secondDirectory = 1;
     uncompressed.addShort(secondDirectory, 0x0103, 1);  // the later entry counts
-    EXPECT_FALSE(locateThumbnail(payloadOf(uncompressed)).found());
+    EXPECT_FALSE(locateThumbnail(test::exifPayload(uncompressed)).found());
 
-    const QByteArray payload = payloadOf(withThumbnail(exifThumbnail));
+    const QByteArray payload = test::exifPayload(withThumbnail(exifThumbnail));
     EXPECT_FALSE(locateThumbnail(payload.chopped(1)).found());
     EXPECT_FALSE(locateThumbnail(QByteArray()).found());
 }

@@ -17,7 +17,6 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-constexpr quint16 makerNoteTag = 0x927C;
 
 struct NoteEntry {
     quint16 tag;
@@ -68,7 +67,7 @@ QByteArray payloadWithNote(bool littleEndian, const QByteArray& make, MakeNote m
     const auto build = [&](quint32 noteOffset, quint32 noteSize) {
         TiffBuilder tiff(littleEndian);
         tiff.addAscii(0, 0x010F, make);
-        tiff.addRaw(0, makerNoteTag, tiff::Undefined, noteSize, noteOffset);
+        tiff.addRaw(0, test::makerNoteTag, tiff::Undefined, noteSize, noteOffset);
         tiff.addShort(0, 0x0112, 6);
         return tiff.build();
     };
@@ -79,7 +78,7 @@ QByteArray payloadWithNote(bool littleEndian, const QByteArray& make, MakeNote m
 
 const ExifEntry& makerNote(const ExifData& data)
 {
-    const ExifEntry* note = findEntry(data.entries, makerNoteTag);
+    const ExifEntry* note = findEntry(data.entries, test::makerNoteTag);
     EXPECT_NE(note, nullptr);
     static const ExifEntry none;
     return note ? *note : none;
@@ -151,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(MakerNote, MakeRecognition,
 TEST(MakerNote, WithoutMakeNothingIsRead)
 {
     TiffBuilder tiff;
-    tiff.addUndefined(0, makerNoteTag, noteDirectory(twoShorts, true));
+    tiff.addUndefined(0, test::makerNoteTag, noteDirectory(twoShorts, true));
     const ExifData data = readExifData(QByteArray("Exif\0\0", 6) + tiff.build());
     EXPECT_TRUE(makerNote(data).children.isEmpty());
 }

@@ -14,7 +14,7 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-const QDateTime longAgo(QDate(2002, 3, 4), QTime(5, 6, 7));
+const QDateTime keptFileTime(QDate(2002, 3, 4), QTime(5, 6, 7));
 
 class OrientationFile : public testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
     {
         const QString path = folder_.write(QStringLiteral("a.jpg"), test::jpegWithSegments({test::exifSegment(tiff.build())}));
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(longAgo, QFileDevice::FileModificationTime))
+        if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(keptFileTime, QFileDevice::FileModificationTime))
             ADD_FAILURE() << "cannot set the time of the test file";
         return path;
     }
@@ -95,7 +95,7 @@ TEST_F(OrientationFile, WritingChangesExactlyTheTwoBytesAndKeepsTheTime)
         const qsizetype position = locateOrientation(path)->position;
         EXPECT_EQ(changed, QList<qsizetype>{littleEndian ? position : position + 1});
         EXPECT_EQ(after.mid(position, 2), littleEndian ? QByteArray("\x08\x00", 2) : QByteArray("\x00\x08", 2));
-        EXPECT_EQ(QFileInfo(path).lastModified(), longAgo);
+        EXPECT_EQ(QFileInfo(path).lastModified(), keptFileTime);
         EXPECT_EQ(readOrientation(path), 8);
     }
 }

@@ -24,7 +24,6 @@ using glimmora::test::TiffBuilder;
 namespace {
 
 constexpr quint16 exifPointer = 0x8769;
-constexpr quint16 makerNoteTag = 0x927C;
 
 // A Canon maker note of one entry, tag 1 (named only as the array it points to), whose array
 // is too short to hold elements. The note's own offsets count from the TIFF header, so the
@@ -44,7 +43,7 @@ QByteArray canonTiff()
         note += builder.longBytes(0);
         note += builder.shortBytes(1) + builder.shortBytes(0) + builder.shortBytes(0);
         const TiffBuilder::Blob blob = builder.addBlob(note);
-        builder.addRaw(exif, makerNoteTag, tiff::Undefined, quint32(note.size()), noteOffset);
+        builder.addRaw(exif, test::makerNoteTag, tiff::Undefined, quint32(note.size()), noteOffset);
         return std::pair{builder.build(), builder.offsetOf(blob)};
     };
     return build(build(0).second).first;

@@ -17,13 +17,13 @@ using glimmora::test::TiffBuilder;
 
 namespace {
 
-const QDateTime longAgo(QDate(1999, 12, 31), QTime(12, 0, 0));
+const QDateTime fileTime(QDate(1999, 12, 31), QTime(12, 0, 0));
 
 QString pictureWith(const test::TempFolder& folder, const TiffBuilder& tiff)
 {
     const QString path = folder.write(QStringLiteral("a.jpg"), test::jpegWithSegments({test::exifSegment(tiff.build())}));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(longAgo, QFileDevice::FileModificationTime))
+    if (!file.open(QIODevice::ReadOnly) || !file.setFileTime(fileTime, QFileDevice::FileModificationTime))
         ADD_FAILURE() << "cannot set the time of the test file";
     return path;
 }
@@ -87,7 +87,7 @@ TEST(PictureDate, TheFirstEntryDecidesEvenWhenItIsUnusable)
     tiff.add(0, 0x9003, tiff::Ascii, 19, QByteArray("2001:06:09 15:17:32", 19));
     tiff.addAscii(second, 0x9003, "2002:01:01 00:00:00");
     const test::TempFolder folder;
-    EXPECT_EQ(readPictureDate(pictureWith(folder, tiff)), longAgo);
+    EXPECT_EQ(readPictureDate(pictureWith(folder, tiff)), fileTime);
 }
 
 TEST(PictureDate, AnImpossibleDateGivesTheFileTime)
@@ -95,7 +95,7 @@ TEST(PictureDate, AnImpossibleDateGivesTheFileTime)
     TiffBuilder tiff;
     tiff.addAscii(0, 0x9003, "2003:02:30 12:00:00");
     const test::TempFolder folder;
-    EXPECT_EQ(readPictureDate(pictureWith(folder, tiff)), longAgo);
+    EXPECT_EQ(readPictureDate(pictureWith(folder, tiff)), fileTime);
 }
 
 TEST(PictureDate, WithoutExifTheFileTime)

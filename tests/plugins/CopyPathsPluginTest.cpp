@@ -14,8 +14,7 @@ namespace {
 
 using plugin::PictureFunction;
 using test::PluginObject;
-
-QString textOf(const char16_t* string) { return QString::fromUtf16(string); }
+using test::textOf;
 
 class CopyPathsLibrary : public testing::Test {
 protected:

@@ -40,4 +40,7 @@ struct DestroyPluginObject {
 template <typename Object>
 using PluginObject = std::unique_ptr<Object, DestroyPluginObject>;
 
+// A text the plug-in interface hands over as UTF-16 characters.
+inline QString textOf(const char16_t* text) { return QString::fromUtf16(text); }
+
 } // namespace glimmora::test

@@ -30,6 +30,7 @@ using plugin::PictureFormat;
 using plugin::PictureGeometry;
 using test::CollectedPixels;
 using test::PluginObject;
+using test::textOf;
 using test::Rgb;
 using test::TempFolder;
 
@@ -38,8 +39,6 @@ constexpr int tiffIndex = 1;
 constexpr int gifIndex = 2;
 
 const char16_t* text(const QString& string) { return reinterpret_cast<const char16_t*>(string.utf16()); }
-
-QString textOf(const char16_t* string) { return QString::fromUtf16(string); }
 
 test::LoadedPlugin& qtFormatsLibrary()
 {

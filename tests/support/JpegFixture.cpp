@@ -336,4 +336,6 @@ void TiffBuilder::appendLong(QByteArray& bytes, quint32 value) const
     appendShort(bytes, littleEndian_ ? high : low);
 }
 
+QByteArray exifPayload(const TiffBuilder& tiff) { return QByteArray("Exif\0\0", 6) + tiff.build(); }
+
 } // namespace glimmora::test

@@ -115,4 +115,10 @@ private:
 // still empty for the caller's entries.
 TiffBuilder tiffWithThumbnail(const QByteArray& thumbnail, bool littleEndian = true);
 
+// The payload of an APP1 segment holding this TIFF block: "Exif\0\0" and the block.
+QByteArray exifPayload(const TiffBuilder& tiff);
+
+// The EXIF entry of the maker note.
+constexpr quint16 makerNoteTag = 0x927C;
+
 } // namespace glimmora::test

@@ -8,14 +8,14 @@
 namespace glimmora {
 namespace {
 
-const QColor background(0x20, 0x40, 0x60);
+const QColor listBackground(0x20, 0x40, 0x60);
 const QColor ink(Qt::white);
 
 QImage paintedMessage(const QString& message, Qt::Alignment alignment) {
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintEmptyList(painter, image.rect(), message, alignment, background, ink);
+    paintEmptyList(painter, image.rect(), message, alignment, listBackground, ink);
     return image;
 }
 
@@ -24,7 +24,7 @@ QRect inkedArea(const QImage& image) {
     QRect area;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
+            if (image.pixelColor(x, y) != listBackground)
                 area |= QRect(x, y, 1, 1);
     return area;
 }
@@ -40,8 +40,8 @@ TEST(EmptyListMessage, LongTextWrapsInsideTheMiddleThreeQuartersAndClearOfTopAnd
     EXPECT_TRUE(QRect(50, 20, 300, 160).contains(inked)) << inked.x() << "," << inked.y() << " "
                                                          << inked.width() << "x" << inked.height();
     EXPECT_GT(inked.height(), 40) << "the text was not wrapped";
-    EXPECT_EQ(image.pixelColor(0, 0), background);
-    EXPECT_EQ(image.pixelColor(399, 199), background);
+    EXPECT_EQ(image.pixelColor(0, 0), listBackground);
+    EXPECT_EQ(image.pixelColor(399, 199), listBackground);
 }
 
 TEST(EmptyListMessage, NoFolderTextStartsAtTheLeftEdgeOthersAreCentred) {

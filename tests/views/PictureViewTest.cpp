@@ -37,7 +37,7 @@ bool near(const QColor& seen, const QColor& expected)
 const QColor red(220, 30, 30);
 const QColor blue(30, 30, 220);
 // BackgroundColor 0x00BBGGRR: a dark green, unlike every picture here.
-const QColor background(0x20, 0x60, 0x20);
+const QColor viewBackground(0x20, 0x60, 0x20);
 
 class PictureViewTest : public testing::Test {
 protected:
@@ -79,8 +79,8 @@ TEST_F(PictureViewTest, ShowsThePictureFittedAndCentredOnTheBackground)
     // 600 × 300 fitted into 300 × 300: 300 × 150, from y = 75 to 225.
     EXPECT_TRUE(near(shot.pixelColor(150, 150), red));
     EXPECT_TRUE(near(shot.pixelColor(150, 80), red));
-    EXPECT_TRUE(near(shot.pixelColor(150, 10), background));
-    EXPECT_TRUE(near(shot.pixelColor(150, 290), background));
+    EXPECT_TRUE(near(shot.pixelColor(150, 10), viewBackground));
+    EXPECT_TRUE(near(shot.pixelColor(150, 290), viewBackground));
     EXPECT_EQ(view.fullPictureSize(), QSize(600, 300));
 }
 
@@ -90,10 +90,10 @@ TEST_F(PictureViewTest, ABrokenFileShowsTheErrorText)
     ASSERT_TRUE(showAndWait(broken));
 
     QImage expected(view.size(), QImage::Format_RGB32);
-    expected.fill(background);
+    expected.fill(viewBackground);
     {
         QPainter painter(&expected);
-        painter.setPen(QColor::fromRgb(~background.rgb() & 0xFFFFFF));
+        painter.setPen(QColor::fromRgb(~viewBackground.rgb() & 0xFFFFFF));
         painter.setFont(QApplication::font());
         painter.drawText(expected.rect(), Qt::AlignHCenter | Qt::TextWordWrap,
                          formatMessage(text(32885), {broken}));
@@ -125,7 +125,7 @@ TEST_F(PictureViewTest, ZoomLevelFiveShowsTwiceTheFullResolutionWithTheOverview)
     EXPECT_TRUE(near(frame.pixelColor(299, 299), red)) << "the zoomed picture covers the view";
 
     view.setZoomMode(false);
-    EXPECT_TRUE(near(view.shownFrame().pixelColor(150, 10), background)) << "back to the fitted picture";
+    EXPECT_TRUE(near(view.shownFrame().pixelColor(150, 10), viewBackground)) << "back to the fitted picture";
 }
 
 TEST_F(PictureViewTest, TheNextPictureIsServedFromTheCacheAfterThePrefetch)
