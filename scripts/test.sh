@@ -2,6 +2,8 @@
 # Installs what is missing, builds the tests and runs them all.
 #   scripts/test.sh             build/test, a debug build
 #   scripts/test.sh --sanitize  build/sanitize, with AddressSanitizer and UndefinedBehaviorSanitizer
+# Both keep line tables only (-g1): enough for every stack trace and a debugger's backtrace, at a
+# fraction of the compile and link time of full debug information.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -14,7 +16,7 @@ case "${1:-}" in
 esac
 
 install_packages
-configure_build "$folder" Debug "${options[@]}" >/dev/null
+configure_build "$folder" Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "${options[@]}" >/dev/null
 cmake --build "$GLIMMORA_ROOT/$folder" -j "$(build_jobs)"
 
 export QT_QPA_PLATFORM=offscreen
