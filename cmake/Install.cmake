@@ -17,6 +17,8 @@ endforeach()
 
 install(TARGETS ${glimmora_programs} RUNTIME DESTINATION ${GLIMMORA_INSTALL_PROGRAM_DIR})
 install(TARGETS ${glimmora_shipped_plugins} LIBRARY DESTINATION ${GLIMMORA_INSTALL_PROGRAM_DIR})
+# glimmora-cli runs its byte commands itself and loads every other one from this module beside it.
+install(TARGETS glimmora-cli-commands LIBRARY DESTINATION ${GLIMMORA_INSTALL_PROGRAM_DIR})
 
 # The link is relative, so the installed tree can move (DESTDIR, a different prefix at install time).
 file(RELATIVE_PATH program_dir_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${GLIMMORA_INSTALL_PROGRAM_DIR})
