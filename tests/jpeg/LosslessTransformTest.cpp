@@ -264,12 +264,7 @@ TEST(LosslessTransform, TheCheckRefusesWhatAReaderHasToRepair)
     const QByteArray whole = test::plainJpeg(64, 64);
     const qsizetype scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
     ASSERT_GT(scan, 0);
-    qsizetype middle = (scan + whole.size()) / 2;
-    while (quint8(whole[middle - 1]) == 0xFF)
-        ++middle;
-    QByteArray unexpectedRestart = whole;
-    unexpectedRestart[middle] = char(0xFF);
-    unexpectedRestart[middle + 1] = char(0xD3);
+    const QByteArray unexpectedRestart = test::withMarkerInScan(whole, 0xD3);
     const struct {
         const char* what;
         QByteArray jpeg;

@@ -336,6 +336,21 @@ void TiffBuilder::appendLong(QByteArray& bytes, quint32 value) const
     appendShort(bytes, littleEndian_ ? high : low);
 }
 
+QByteArray withMarkerInScan(const QByteArray& jpeg, quint8 marker)
+{
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    qsizetype middle = (qMax<qsizetype>(scan, 0) + jpeg.size()) / 2;
+    // Not right after an FF byte, which would make the pair a stuffed zero or another marker.
+    while (middle > 0 && quint8(jpeg[middle - 1]) == 0xFF)
+        ++middle;
+    QByteArray marked = jpeg;
+    if (middle + 1 < marked.size()) {
+        marked[middle] = char(0xFF);
+        marked[middle + 1] = char(marker);
+    }
+    return marked;
+}
+
 QByteArray exifPayload(const TiffBuilder& tiff) { return QByteArray("Exif\0\0", 6) + tiff.build(); }
 
 } // namespace glimmora::test

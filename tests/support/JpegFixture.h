@@ -115,6 +115,10 @@ private:
 // still empty for the caller's entries.
 TiffBuilder tiffWithThumbnail(const QByteArray& thumbnail, bool littleEndian = true);
 
+// The picture with a marker (FF and this byte) written over the middle of its scan, where no
+// marker may stand.
+QByteArray withMarkerInScan(const QByteArray& jpeg, quint8 marker);
+
 // The payload of an APP1 segment holding this TIFF block: "Exif\0\0" and the block.
 QByteArray exifPayload(const TiffBuilder& tiff);
 
