@@ -22,7 +22,6 @@
 #include "views/AddressBox.h"
 #include "views/EmptyListMessage.h"
 #include "views/FolderTreeView.h"
-#include "views/SettingColour.h"
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
@@ -41,7 +40,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -64,7 +62,6 @@ const QString startSectionsKey = QStringLiteral("StartSections");
 const QString lastUsedFolderKey = QStringLiteral("LastUsedFolder");
 const QString lastPictureIndexKey = QStringLiteral("LastPictureIndex");
 const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
-const QString fullScreenBackgroundKey = QStringLiteral("BackgroundColorFullScreen");
 const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
 const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
@@ -96,6 +93,8 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
                        const FormatRegistry& formats, StartRequests requests, QWidget* parent)
     : QMainWindow(parent), settings_(settings), reader_(reader), extensions_(extensions),
       formats_(formats), requests_(std::move(requests)), lists_(reader, requests_.commandLineList),
+      displayModes_(*this, state_, settings_, [this] { layOut(); },
+                    [this] { return showCommands_->handlePictureOnlyKey(); }),
       selectedPictureFacts_(formats),
       screenInput_([this] { return pictureScreen(); },
                    [this](const QKeyEvent& key) {
@@ -111,8 +110,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         settings_.setScreenWidth(screen->geometry().width());
     state_ = DisplayState::read(settings_);
     pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
-    if (!restoreGeometry(settings_.getBinary(QStringLiteral("WindowPlacement"))))
-        setGeometry(defaultArea());
+    displayModes_.restorePlacement(settings_.getBinary(QStringLiteral("WindowPlacement")));
 
     lists_.readPersonalLists(settings_.personalFolder());
     bindBroadcaster();
@@ -180,7 +178,6 @@ void MainWindow::createWidgets()
                                            strip),
                          QStringLiteral("All commands"));
     addressBox_ = new AddressBox(settings_, strip);
-    connect(addressBox_, &AddressBox::folderRequested, this, &MainWindow::goToAddress);
     strip->addAddressBox(addressBox_);
     toolbarStrip_ = strip;
     toolbarStrip_->setObjectName(QStringLiteral("toolbarStrip"));
@@ -200,14 +197,12 @@ void MainWindow::createWidgets()
     connect(columns_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
     layout->addWidget(columns_, 1);
     setCentralWidget(central);
+    navigation_ = std::make_unique<FolderNavigation>(*this, lists_, *folderTree_, *addressBox_);
 }
 
 QWidget* MainWindow::createSelectionView()
 {
     folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
-    connect(folderTree_, &FolderTreeView::folderChosen, this, &MainWindow::chooseFolder);
-    connect(folderTree_, &FolderTreeView::listChosen, this, &MainWindow::chooseList);
-    connect(folderTree_, &FolderTreeView::folderRenamed, this, &MainWindow::followFolderRename);
     connect(folderTree_, &FolderTreeView::propertiesRequested, this,
             [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
     taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
@@ -224,13 +219,7 @@ void MainWindow::createCommands()
     addEffect(Command::OverviewPage, &MainWindow::showOverviewPage);
     addEffect(Command::DetailView, &MainWindow::showDetailView);
     addEffect(Command::SideBySideView, &MainWindow::showSideBySideView);
-    addEffect(Command::PictureOnly, &MainWindow::togglePictureOnly);
     addEffect(Command::PictureData, &MainWindow::togglePictureData);
-    addEffect(Command::DisplayInFullScreen, &MainWindow::displayInFullScreen);
-    addEffect(Command::BackToNormalView, &MainWindow::backToNormalView);
-    addEffect(Command::ShowFolderView, &MainWindow::showFolderView);
-    addEffect(Command::FullScreenWindow, &MainWindow::enterFullScreenWindow);
-    addEffect(Command::NormalWindow, &MainWindow::leaveFullScreenWindow);
     addEffect(Command::Minimize, &MainWindow::showMinimized);
     addEffect(Command::Escape, &MainWindow::escape);
     addEffect(Command::Enter, &MainWindow::enter);
@@ -241,6 +230,12 @@ void MainWindow::createCommands()
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
     addEffect(Command::Exit, &MainWindow::exit);
+    commands_->setEffect(Command::PictureOnly, [this] { displayModes_.togglePictureOnly(); });
+    commands_->setEffect(Command::DisplayInFullScreen, [this] { displayModes_.displayInFullScreen(); });
+    commands_->setEffect(Command::BackToNormalView, [this] { displayModes_.backToNormalView(); });
+    commands_->setEffect(Command::ShowFolderView, [this] { displayModes_.showFolderView(); });
+    commands_->setEffect(Command::FullScreenWindow, [this] { displayModes_.enterFullScreenWindow(); });
+    commands_->setEffect(Command::NormalWindow, [this] { displayModes_.leaveFullScreenWindow(); });
     commands_->setEffect(Command::SelectAll, [this] { listScreens_->selectAll(currentScreen_); });
     commands_->setEffect(Command::HoldPicture, [this] { listScreens_->holdPicture(); });
     commands_->setEffect(Command::Properties,
@@ -263,7 +258,7 @@ void MainWindow::addFileCommands()
                            [this]() -> PictureBroadcaster& { return *broadcaster_; }, lists_.markedList(), lists_.actionList(),
                            reader_.comments(), settings_, prompts_},
         FileCommandDialogs::standard(this, settings_, formats_),
-        FileCommandHooks{[this] { showFolderView(); }, [this] { refresh(); },
+        FileCommandHooks{[this] { displayModes_.showFolderView(); }, [this] { refresh(); },
                          [this](const QString& folder) { folderTree_->folderModel().refreshAnnotation(folder); }});
     commands_->setEffect(Command::Delete, [this] {
         fileCommands_->deleteSelection(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
@@ -404,16 +399,6 @@ QRect MainWindow::openingArea() const
     return geometry();
 }
 
-QRect MainWindow::defaultArea() const
-{
-    const QScreen* shownOn = QGuiApplication::primaryScreen();
-    if (!shownOn)
-        return geometry();
-    const QRect area = shownOn->geometry();
-    return QRect(QPoint(area.x() + area.width() / 6, area.y() + area.height() / 12),
-                 QPoint(area.x() + area.width() * 5 / 6, area.y() + area.height() * 9 / 12));
-}
-
 void MainWindow::setScreen(quint64 value, bool refresh)
 {
     const ScreenChange change = state_.setScreen(value);
@@ -452,8 +437,7 @@ void MainWindow::settingStored(const QString& key)
         pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
     else if (key == folderAnnotationsKey)
         folderTree_->setFolderAnnotations(settings_.getBool(folderAnnotationsKey, true));
-    else if (key == fullScreenBackgroundKey)
-        updateBackground();
+    displayModes_.settingStored(key);
     updateCommands();
 }
 
@@ -485,85 +469,6 @@ void MainWindow::rememberSelectionViewSizes()
         state_.setSelectionViewSplit(split);
 }
 
-void MainWindow::updateTitle()
-{
-    if (const std::optional<QString> title = state_.title())
-        setWindowTitle(*title);
-}
-
-void MainWindow::applyDisplayModes()
-{
-    updateBackground();
-    updateTitle();
-    layOut();
-    updateCommands();
-}
-
-// The window's own background shows wherever its widgets paint none.
-void MainWindow::updateBackground()
-{
-    QPalette colours;
-    if (state_.fullScreenBackground())
-        colours.setColor(QPalette::Window, settingColour(settings_, fullScreenBackgroundKey));
-    setPalette(colours);
-}
-
-void MainWindow::setPictureOnly(bool on)
-{
-    state_.setPictureOnly(on);
-    applyDisplayModes();
-}
-
-void MainWindow::togglePictureOnly()
-{
-    if (showCommands_->handlePictureOnlyKey())
-        return;
-    if (state_.pictureOnly())
-        backToNormalView();
-    else
-        setPictureOnly(true);
-}
-
-void MainWindow::backToNormalView()
-{
-    state_.backToNormalView();
-    applyDisplayModes();
-}
-
-void MainWindow::showFolderView()
-{
-    state_.showFolderView();
-    applyDisplayModes();
-}
-
-void MainWindow::enterFullScreenWindow()
-{
-    if (state_.fullScreenWindow())
-        return;
-    state_.enterFullScreenWindow(saveGeometry());
-    setWindowState(windowState() | Qt::WindowFullScreen);
-    applyDisplayModes();
-}
-
-void MainWindow::displayInFullScreen()
-{
-    setScreen(ScreenValue::StandardView, false);
-    state_.displayInFullScreen(saveGeometry());
-    setWindowState(windowState() | Qt::WindowFullScreen);
-    applyDisplayModes();
-}
-
-void MainWindow::leaveFullScreenWindow()
-{
-    if (!state_.fullScreenWindow())
-        return;
-    const std::optional<QByteArray> placement = state_.leaveFullScreenWindow();
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    if (!placement || !restoreGeometry(*placement))
-        setGeometry(defaultArea());
-    applyDisplayModes();
-}
-
 void MainWindow::showSelectionView(bool shown)
 {
     state_.setSelectionViewShown(shown);
@@ -584,10 +489,10 @@ void MainWindow::escape()
         setScreen(state_.lastListStyle());
         break;
     case EscapeStep::LeavePictureOnly:
-        backToNormalView();
+        displayModes_.backToNormalView();
         break;
     case EscapeStep::LeaveFullScreenWindow:
-        leaveFullScreenWindow();
+        displayModes_.leaveFullScreenWindow();
         break;
     case EscapeStep::CloseScreen:
         if (currentScreen_->requestClose())
@@ -766,7 +671,7 @@ void MainWindow::markedListChanged()
 {
     // The views draw the markers from the marked list: drawing them again is enough.
     contentArea_->redrawScreens();
-    updateListNodes();
+    navigation_->updateListNodes();
 }
 
 void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection)
@@ -780,82 +685,9 @@ void MainWindow::setCurrentList(PictureList& list)
     lists_.setCurrent(list);
     bindBroadcaster();
     broadcaster_->reloadAll();
-    updateListNodes();
+    navigation_->updateListNodes();
     listScreens_->showEmptyListMessage();
     showCurrentPicture();
-}
-
-void MainWindow::openFolder(const QString& chosenFolder, bool includeSubfolders, int index)
-{
-    // The tree names folders with a closing "/", the command line and the settings without.
-    const QString folder = chosenFolder.isEmpty() ? QString() : QDir::cleanPath(chosenFolder);
-    lists_.readFolder(folder, includeSubfolders, index, folderTree_->pictureIndex());
-    setCurrentList(lists_.folderList());
-    addressBox_->showFolder(folder);
-    if (!folder.isEmpty() && QDir::cleanPath(folderTree_->currentFolderPath()) != folder)
-        folderTree_->goToFolder(folder);
-}
-
-void MainWindow::chooseFolder(const QString& folder, bool includeSubfolders)
-{
-    // Away from the pictures, choosing a folder only names it.
-    if (!isPictureScreen(state_.screen())) {
-        addressBox_->showFolder(folder);
-        return;
-    }
-    openFolder(folder, includeSubfolders, -1);
-    afterTreeChoice();
-}
-
-void MainWindow::chooseList(ListKind kind)
-{
-    if (!isPictureScreen(state_.screen()))
-        return;
-    if (PictureList* list = lists_.specialList(kind))
-        setCurrentList(*list);
-    afterTreeChoice();
-}
-
-void MainWindow::afterTreeChoice()
-{
-    if (state_.screen() != state_.lastPictureScreen())
-        setScreen(state_.lastPictureScreen());
-    showSelectionView(true);
-}
-
-void MainWindow::goToAddress(const QString& folder)
-{
-    if (!folderTree_->goToFolder(folder))
-        return;
-    openFolder(folder, false, -1);
-    if (state_.pictureOnly())
-        backToNormalView();
-    showSelectionView(true);
-}
-
-void MainWindow::followFolderRename(const QString& oldPath, const QString& newPath)
-{
-    const QString oldPrefix = oldPath.endsWith(u'/') ? oldPath : oldPath + u'/';
-    if (lists_.folder() != oldPath && !lists_.folder().startsWith(oldPrefix))
-        return;
-    const QString moved = newPath + lists_.folder().mid(oldPath.size());
-    openFolder(moved, lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
-}
-
-void MainWindow::updateListNodes()
-{
-    for (const ListKind kind : {ListKind::SearchResult, ListKind::Marked, ListKind::DragAndDrop, ListKind::CommandLine})
-        folderTree_->setListCount(kind, lists_.specialList(kind)->count());
-}
-
-void MainWindow::addDroppedFiles(const QStringList& paths)
-{
-    if (!lists_.readDropped(paths))
-        return;
-    setCurrentList(lists_.dragAndDropList());
-    folderTree_->selectList(ListKind::DragAndDrop);
-    if (!isPictureScreen(state_.screen()))
-        setScreen(ScreenValue::StandardView);
 }
 
 void MainWindow::startMouseHideTimer(int milliseconds) { pointerHiding_.start(milliseconds); }
@@ -874,7 +706,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             paths.append(QDir::cleanPath(url.toLocalFile()));
     }
     event->acceptProposedAction();
-    addDroppedFiles(paths);
+    navigation_->addDroppedFiles(paths);
 }
 
 // The window sees its input before its widgets and commands do: the pointer's events at its

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ContentArea.h"
+#include "DisplayModes.h"
 #include "DisplayState.h"
+#include "FolderNavigation.h"
 #include "PictureLists.h"
 #include "PointerHiding.h"
 #include "ScreenInput.h"
@@ -81,13 +83,11 @@ public:
     using ScreenMaker = ContentArea::ScreenMaker;
     void setScreenMaker(quint64 key, ScreenMaker maker);
 
-    void setPictureOnly(bool on);
+    void setPictureOnly(bool on) { displayModes_.setPictureOnly(on); }
     // Lays the window out again for its display modes, with title, background and commands.
-    void applyDisplayModes();
-    void backToNormalView();
-    void showFolderView();
-    void enterFullScreenWindow();
-    void leaveFullScreenWindow();
+    void applyDisplayModes() { displayModes_.apply(); }
+    void backToNormalView() { displayModes_.backToNormalView(); }
+    void leaveFullScreenWindow() { displayModes_.leaveFullScreenWindow(); }
     void showSelectionView(bool shown);
     // Escape: the first of the steps that applies.
     void escape();
@@ -100,12 +100,12 @@ public:
     PictureList& currentList() { return lists_.current(); }
     const QString& currentFolder() const { return lists_.folder(); }
     void setCurrentList(PictureList& list);
-    // Reads the folder into the folder list, makes it current and chooses the picture at index,
-    // or with -1 the picture last chosen in that folder during this run. An empty folder
-    // empties the folder list.
-    void openFolder(const QString& chosenFolder, bool includeSubfolders, int index);
-    // Files and folders dropped on the window become the drag-and-drop list.
-    void addDroppedFiles(const QStringList& paths);
+    // See FolderNavigation.
+    void openFolder(const QString& chosenFolder, bool includeSubfolders, int index)
+    {
+        navigation_->openFolder(chosenFolder, includeSubfolders, index);
+    }
+    void addDroppedFiles(const QStringList& paths) { navigation_->addDroppedFiles(paths); }
 
     // The full-screen picture views hide the pointer after a while without movement.
     void startMouseHideTimer(int milliseconds);
@@ -172,10 +172,7 @@ private:
     void settingStored(const QString& key);
     void addEffect(int number, void (MainWindow::*effect)());
     bool runMouseCommand(Qt::MouseButton button);
-    void updateBackground();
     void layOut();
-    void updateTitle();
-    QRect defaultArea() const;
 
     // The input that reaches the window before its widgets and commands.
     void pointerMoved(const QMouseEvent& move);
@@ -189,9 +186,7 @@ private:
     void storeSettings();
 
     // The command effects.
-    void togglePictureOnly();
     void togglePictureData();
-    void displayInFullScreen();
     void toggleInformationPage();
     void toggleSettingsPage();
     void switchFocus();
@@ -216,14 +211,6 @@ private:
     // The status line and the comment panel hear of a changed selection.
     void followSelection();
 
-    // The folder tree and the address box.
-    void chooseFolder(const QString& folder, bool includeSubfolders);
-    void chooseList(ListKind kind);
-    void afterTreeChoice();
-    void goToAddress(const QString& folder);
-    void followFolderRename(const QString& oldPath, const QString& newPath);
-    void updateListNodes();
-
     SettingsStore& settings_;
     PictureReader& reader_;
     const PictureExtensions& extensions_;
@@ -236,12 +223,14 @@ private:
     std::unique_ptr<PictureBroadcaster> broadcaster_;
     TaskList tasks_;
     DisplayState state_;
+    DisplayModes displayModes_;
 
     QWidget* toolbarStrip_ = nullptr;
     QSplitter* columns_ = nullptr;
     SelectionView* selectionView_ = nullptr;
     FolderTreeView* folderTree_ = nullptr;
     AddressBox* addressBox_ = nullptr;
+    std::unique_ptr<FolderNavigation> navigation_;
     TaskPane* taskPane_ = nullptr;
     QStringList shownSelection_;
     QString shownSelectionStamp_;
