@@ -76,7 +76,8 @@ private:
 
     bool takeApplication1(const SegmentHeader& header)
     {
-        if (header.length >= 7 && header.length <= 65533 && endsInsideFile(header))
+        // Every length the field can hold: cameras fill the segment up to 65535.
+        if (header.length >= 7 && endsInsideFile(header))
             keepApplication1(whole(header));
         return !(wishes_.onlyExif() && !blocks_.exif.isEmpty());
     }

@@ -97,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Ends, ReadSegmentAtEnd,
                                          SegmentEnd{"BeyondTheEnd", -3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Cameras that fill the APP1 segment to its largest lengths keep their EXIF block like any other.
+TEST(ReadPictureDataBlocks, TakesAnExifSegmentOfEveryLengthUpToTheLargest)
+{
+    TempFolder folder;
+    TiffBuilder tiff;
+    tiff.addShort(0, 0x0112, 6);
+    for (const int length : {65533, 65534, 65535}) {
+        QByteArray block = tiff.build();
+        // "Exif\0\0" and the TIFF block fill the segment; padding after the TIFF data is never read.
+        block.append(QByteArray(length - 2 - 6 - block.size(), '\0'));
+        const QByteArray segment = exifSegment(block);
+        ASSERT_EQ(segmentLengthAt(segment, 0), length);
+        const PictureDataBlocks blocks = readEverything(folder, jpegWithSegments({segment}));
+        EXPECT_TRUE(blocks.exif == segment) << "segment length " << length;
+    }
+}
+
 TEST(ReadPictureDataBlocks, CopiesThePayloadsOfTheFirstWantedSegments)
 {
     TempFolder folder;
