@@ -27,6 +27,15 @@ enum class DirectoryKind : int {
     OlympusMakerNote = 16,
     CasioMakerNote = 17,
     FujiMakerNote = 18,
+    // Olympus notes keep these parts of their settings in directories of their own.
+    OlympusEquipment = 19,
+    OlympusCameraSettings = 20,
+    OlympusRawDevelopment = 21,
+    OlympusRawDevelopment2 = 22,
+    OlympusImageProcessing = 23,
+    OlympusFocusInfo = 24,
+    // Casio's later note, which starts with "QVC" 0 and numbers its tags anew.
+    CasioSecondMakerNote = 25,
 };
 
 namespace tiff {
