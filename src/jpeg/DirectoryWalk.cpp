@@ -9,7 +9,65 @@ namespace {
 // nest four deep at most.
 constexpr int maximumDepth = 8;
 
+// Real directories carry an odd broken entry at most: one pointing past a cut block, say.
+constexpr qint64 mostSenselessEntries = 3;
+
+// The bytes one element of a stored type takes; nothing for types TIFF does not define. FLOAT,
+// DOUBLE and IFD are known here, though the entries read them as bytes.
+std::optional<qint64> storedUnitSize(quint16 type)
+{
+    switch (type) {
+    case tiff::Byte:
+    case tiff::Ascii:
+    case tiff::SignedByte:
+    case tiff::Undefined:
+        return 1;
+    case tiff::Short:
+    case tiff::SignedShort:
+        return 2;
+    case tiff::Long:
+    case tiff::SignedLong:
+    case 11:  // FLOAT
+    case 13:  // IFD
+        return 4;
+    case tiff::Rational:
+    case tiff::SignedRational:
+    case 12:  // DOUBLE
+        return 8;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isPadding(const TiffReader& reader, qint64 position)
+{
+    return reader.shortAt(position) == 0 && reader.shortAt(position + 2) == 0 && reader.longAt(position + 4) == 0
+        && reader.longAt(position + 8) == 0;
+}
+
+bool entryMakesSense(const TiffReader& reader, qint64 position, std::optional<qint64> valueBase)
+{
+    const std::optional<qint64> unitSize = storedUnitSize(reader.shortAt(position + 2));
+    if (!unitSize)
+        return isPadding(reader, position);
+    const qint64 size = *unitSize * reader.longAt(position + 4);
+    if (size > reader.tiffLength())
+        return false;
+    return size <= 4 || !valueBase || reader.contains(*valueBase + reader.longAt(position + 8), size);
+}
+
 } // namespace
+
+bool makesSense(const TiffReader& reader, const TiffDirectory& directory, std::optional<qint64> valueBase)
+{
+    qint64 senseless = 0;
+    // Only the entries the walk reads are looked at, which keeps the looking bounded as well.
+    for (int index = 0; index < directory.entryCount && senseless <= mostSenselessEntries; ++index) {
+        if (!entryMakesSense(reader, directory.entryPosition(index), valueBase))
+            ++senseless;
+    }
+    return senseless <= mostSenselessEntries && 2 * senseless <= directory.entryCount;
+}
 
 // The entries of well-formed data do not overlap, so a block holds at most length ÷ 12 of them; twice that
 // leaves room for odd but harmless layouts and still keeps every walk linear in the block size.

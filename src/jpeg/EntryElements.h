@@ -18,7 +18,7 @@ struct EntryElement {
 };
 
 // The elements of an entry, at most maximumCount of them, signed or unsigned by the entry's type.
-// Elements outside the block read as 0.
+// Elements beyond the end of the block are left out.
 QList<EntryElement> entryElements(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount);
 
 // An ASCII entry's text up to its first zero byte.

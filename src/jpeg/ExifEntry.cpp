@@ -78,17 +78,15 @@ quint32 unsignedValueAt(const TiffReader& reader, qint64 position)
 
 QByteArray entryBytes(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
 {
-    QByteArray bytes;
+    if (entry.valueUnreadable)
+        return {};
     if (entry.dataAtOffset()) {
+        // Only what lies in the block: a count may promise far more than the file holds.
         const qint64 size = qint64(std::min(entry.count, maximumCount)) * tiff::unitSize(entry.type);
-        if (const QByteArrayView inBlock = reader.bytesAt(entry.value, size); inBlock.size() == size)
-            return inBlock.toByteArray();
-        // Partly outside the block: those bytes read as 0.
-        bytes.reserve(size);
-        for (qint64 index = 0; index < size; ++index)
-            bytes.append(char(reader.byteAt(qint64(entry.value) + index)));
-        return bytes;
+        const qint64 inBlock = std::clamp<qint64>(reader.tiffLength() - qint64(entry.value), 0, size);
+        return reader.bytesAt(entry.value, inBlock).toByteArray();
     }
+    QByteArray bytes;
     for (qint64 index = entry.dataSize() - 1; index >= 0; --index)
         bytes.append(char(entry.value >> (8 * index)));
     return bytes;

@@ -89,6 +89,9 @@ struct ExifEntry {
     // The byte order of the data at the offset when it is not the file's: maker notes with an
     // order of their own.
     std::optional<bool> dataLittleEndian;
+    // The data lie at an offset nobody can tell: a maker note an editor moved in a way that
+    // leaves no consistent base. The entry is shown without its value.
+    bool valueUnreadable = false;
 
     qint64 dataSize() const { return qint64(count) * tiff::unitSize(type); }
     bool dataAtOffset() const { return dataSize() > 4; }
@@ -111,8 +114,8 @@ ExifEntry readEntry(const TiffReader& reader, qint64 position, DirectoryKind kin
 quint32 unsignedValueAt(const TiffReader& reader, qint64 position);
 
 // The data of at most maximumCount elements of an entry: from its offset, or the inline value
-// most significant byte first (the file's order for one-byte types). Bytes outside the block
-// read as 0.
+// most significant byte first (the file's order for one-byte types). Data from an offset end
+// where the block ends.
 QByteArray entryBytes(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount);
 
 } // namespace glimmora

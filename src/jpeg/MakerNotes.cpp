@@ -13,12 +13,13 @@ namespace {
 enum class MakeMatch { Prefix, WholeText };
 
 // What the first bytes of the note must hold for a layout to apply.
-enum class Signature { None, Nikon, NikonWithTiffHeader, NotNikon };
+enum class Signature { None, Nikon, NikonWithTiffHeader, NotNikon, OlympusWithTiffHeader, CasioSecond };
 
-enum class ByteOrder { File, LittleEndian, NoteTiffHeader };
+enum class ByteOrder { File, LittleEndian, BigEndian, NoteTiffHeader };
 
 // How one maker lays out its note. The directory starts at offset + directoryShift, or, when the
-// note holds a pointer to it, at the base + the LONG at offset + pointerShift.
+// note holds a pointer to it, at the base + the LONG at offset + pointerShift. Notes with a TIFF
+// header of their own keep it at offset + tiffHeaderShift.
 struct MakerNoteLayout {
     const char* make;
     MakeMatch match;
@@ -28,32 +29,42 @@ struct MakerNoteLayout {
     std::optional<qint64> baseShift;  // offsets in the note count from offset + baseShift
     qint64 directoryShift;
     std::optional<qint64> pointerShift;
+    qint64 tiffHeaderShift = 0;
 };
 
 // The first layout whose make and signature fit is read.
 constexpr MakerNoteLayout makerNoteLayouts[] = {
     {"Canon", MakeMatch::Prefix, Signature::None, DirectoryKind::CanonMakerNote, ByteOrder::File, {}, 0, {}},
     {"NIKON", MakeMatch::Prefix, Signature::NikonWithTiffHeader, DirectoryKind::NikonTiffMakerNote,
-        ByteOrder::NoteTiffHeader, 10, 0, 14},
+        ByteOrder::NoteTiffHeader, 10, 0, 14, 10},
     {"NIKON", MakeMatch::Prefix, Signature::Nikon, DirectoryKind::NikonMakerNote, ByteOrder::File, {}, 8, {}},
     {"NIKON", MakeMatch::Prefix, Signature::NotNikon, DirectoryKind::NikonTiffMakerNote, ByteOrder::File, {}, 0, {}},
+    // "OLYMPUS" 0, then "II" or "MM" and a version; offsets count from the start of the note.
+    {"OLYMPUS", MakeMatch::Prefix, Signature::OlympusWithTiffHeader, DirectoryKind::OlympusMakerNote,
+        ByteOrder::NoteTiffHeader, 0, 12, {}, 8},
     {"OLYMPUS", MakeMatch::Prefix, Signature::None, DirectoryKind::OlympusMakerNote, ByteOrder::File, {}, 8, {}},
+    // "QVC" 0, two bytes, then the directory; always big-endian.
+    {"CASIO", MakeMatch::Prefix, Signature::CasioSecond, DirectoryKind::CasioSecondMakerNote, ByteOrder::BigEndian,
+        {}, 6, {}},
     {"CASIO", MakeMatch::WholeText, Signature::None, DirectoryKind::CasioMakerNote, ByteOrder::File, {}, 0, {}},
     {"FUJI", MakeMatch::Prefix, Signature::None, DirectoryKind::FujiMakerNote, ByteOrder::LittleEndian, 0, 0, 8},
 };
 
-// Where the Nikon notes that are TIFF data of their own keep their header.
+// Where the Nikon and Olympus notes that are TIFF data of their own keep their header.
 constexpr qint64 nikonTiffHeaderShift = 10;
+constexpr qint64 olympusTiffHeaderShift = 8;
 
 bool makeFits(const MakerNoteLayout& layout, const QByteArray& make)
 {
     return layout.match == MakeMatch::Prefix ? make.startsWith(layout.make) : make == layout.make;
 }
 
-bool startsWithNikon(const TiffReader& reader, qint64 offset)
+bool startsWith(const TiffReader& reader, qint64 offset, QByteArrayView signature)
 {
-    return reader.bytesAt(offset, 5) == QByteArrayView("Nikon");
+    return reader.bytesAt(offset, signature.size()) == signature;
 }
+
+bool startsWithNikon(const TiffReader& reader, qint64 offset) { return startsWith(reader, offset, "Nikon"); }
 
 std::optional<bool> tiffHeaderByteOrder(const TiffReader& reader, qint64 header)
 {
@@ -76,6 +87,11 @@ bool signatureFits(Signature signature, const TiffReader& reader, qint64 offset)
         return startsWithNikon(reader, offset);
     case Signature::NikonWithTiffHeader:
         return startsWithNikon(reader, offset) && tiffHeaderByteOrder(reader, offset + nikonTiffHeaderShift);
+    case Signature::OlympusWithTiffHeader:
+        return startsWith(reader, offset, QByteArrayView("OLYMPUS\0", 8))
+            && tiffHeaderByteOrder(reader, offset + olympusTiffHeaderShift);
+    case Signature::CasioSecond:
+        return startsWith(reader, offset, QByteArrayView("QVC\0", 4));
     }
     return false;
 }
@@ -96,8 +112,10 @@ TiffReader noteReader(const TiffReader& reader, const MakerNoteLayout& layout, q
         return reader;
     case ByteOrder::LittleEndian:
         return reader.withByteOrder(true);
+    case ByteOrder::BigEndian:
+        return reader.withByteOrder(false);
     case ByteOrder::NoteTiffHeader:
-        return reader.withByteOrder(tiffHeaderByteOrder(reader, offset + nikonTiffHeaderShift).value_or(false));
+        return reader.withByteOrder(tiffHeaderByteOrder(reader, offset + layout.tiffHeaderShift).value_or(false));
     }
     return reader;
 }
@@ -137,42 +155,139 @@ ExifEntry canonArrayEntry(const TiffReader& reader, qint64 array, qint64 index, 
     return entry;
 }
 
+// The Olympus entries whose value is a directory of its own, and the kind of its entries.
+std::optional<DirectoryKind> olympusDirectoryKind(quint16 tag)
+{
+    switch (tag) {
+    case 0x2010:
+        return DirectoryKind::OlympusEquipment;
+    case 0x2020:
+        return DirectoryKind::OlympusCameraSettings;
+    case 0x2030:
+        return DirectoryKind::OlympusRawDevelopment;
+    case 0x2031:
+        return DirectoryKind::OlympusRawDevelopment2;
+    case 0x2040:
+        return DirectoryKind::OlympusImageProcessing;
+    case 0x2050:
+        return DirectoryKind::OlympusFocusInfo;
+    default:
+        return std::nullopt;
+    }
+}
+
+constexpr quint16 storedIfdType = 13;
+
+// Where the data of a directory's entries lie, from the first byte to the end of the last.
+struct ValueArea {
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+
+std::optional<ValueArea> valueArea(const TiffReader& reader, qint64 directory, qint64 entryCount)
+{
+    std::optional<ValueArea> area;
+    for (qint64 index = 0; index < entryCount; ++index) {
+        const ExifEntry entry = readEntry(reader, directory + 2 + tiff::entrySize * index, DirectoryKind::None);
+        if (!entry.dataAtOffset())
+            continue;
+        const ValueArea data{entry.value, entry.value + entry.dataSize()};
+        area = area ? ValueArea{std::min(area->begin, data.begin), std::max(area->end, data.end)} : data;
+    }
+    return area;
+}
+
+// Notes whose offsets count from the file's TIFF header break when an editor moves them: the
+// offsets still tell where the data lay in the camera's file. The data of a note follow its
+// directory and lie inside the note, so where they must begin shows how far the note moved.
+// Returns the shift to add to the offsets; nothing when no shift puts all data inside the note.
+std::optional<qint64> movedNoteShift(const TiffReader& reader, qint64 directory, qint64 noteEnd)
+{
+    const qint64 entryCount = std::min<qint64>(reader.shortAt(directory), (noteEnd - directory - 2) / tiff::entrySize);
+    const std::optional<ValueArea> area = valueArea(reader, directory, std::max<qint64>(0, entryCount));
+    if (!area)
+        return 0;
+    const qint64 directoryEnd = directory + 2 + tiff::entrySize * entryCount;
+    const auto fitsTheNote = [&](qint64 shift) {
+        return area->begin + shift >= directoryEnd && area->end + shift <= noteEnd;
+    };
+    // After the entries most makers write a next-directory offset of 0, some nothing. Data that
+    // begin right there did not move, even if they run past a note whose length is wrong.
+    const qint64 afterPointer = directoryEnd + 4;
+    if (area->begin == directoryEnd || area->begin == afterPointer || fitsTheNote(0))
+        return 0;
+    for (const qint64 shift : {afterPointer - area->begin, directoryEnd - area->begin}) {
+        if (fitsTheNote(shift))
+            return shift;
+    }
+    return std::nullopt;
+}
+
 class MakerNoteReader {
 public:
-    MakerNoteReader(const TiffReader& reader, const MakerNoteLayout& layout, qint64 offset)
-        : reader_(noteReader(reader, layout, offset)), layout_(layout), offset_(offset),
-          base_(layout.baseShift ? offset + *layout.baseShift : 0),
+    MakerNoteReader(const TiffReader& reader, const MakerNoteLayout& layout, const ExifEntry& note)
+        : reader_(noteReader(reader, layout, note.value)), layout_(layout), offset_(note.value),
+          base_(layout.baseShift ? offset_ + *layout.baseShift : 0), walk_(reader_),
           arrayEntriesLeft_(std::max<qint64>(0, reader.tiffLength()) / 2)
     {
+        if (countsFromTheFileHeader()) {
+            const qint64 noteEnd = std::min(offset_ + qint64(note.count), reader_.tiffLength());
+            const std::optional<qint64> shift = movedNoteShift(reader_, directoryOffset(), noteEnd);
+            base_ = shift ? std::optional(*base_ + *shift) : std::nullopt;
+        }
     }
 
-    void read(QList<ExifEntry>& target)
-    {
-        DirectoryWalk walk(reader_);
-        walk.enter(directoryOffset(), [&](const TiffDirectory& directory) { readEntries(directory, target); });
-    }
+    void read(QList<ExifEntry>& target) { readDirectory(directoryOffset(), layout_.kind, target); }
 
 private:
+    bool countsFromTheFileHeader() const { return !layout_.baseShift && !layout_.pointerShift; }
+
     qint64 directoryOffset() const
     {
         if (layout_.pointerShift)
-            return base_ + reader_.longAt(offset_ + *layout_.pointerShift);
+            return *base_ + reader_.longAt(offset_ + *layout_.pointerShift);
         return offset_ + layout_.directoryShift;
     }
 
-    void readEntries(const TiffDirectory& directory, QList<ExifEntry>& target)
+    void readDirectory(qint64 offset, DirectoryKind kind, QList<ExifEntry>& target)
+    {
+        walk_.enter(offset, [&](const TiffDirectory& directory) { readEntries(directory, kind, target); }, base_);
+    }
+
+    void readEntries(const TiffDirectory& directory, DirectoryKind kind, QList<ExifEntry>& target)
     {
         for (int index = 0; index < directory.entryCount; ++index) {
-            ExifEntry entry = readEntry(reader_, directory.entryPosition(index), layout_.kind);
-            if (entry.dataAtOffset())
-                entry.value = quint32(base_ + entry.value);
+            const qint64 position = directory.entryPosition(index);
+            ExifEntry entry = readEntry(reader_, position, kind);
+            if (entry.dataAtOffset()) {
+                if (base_)
+                    entry.value = quint32(*base_ + entry.value);
+                else
+                    entry.valueUnreadable = true;
+            }
             entry.dataLittleEndian = reader_.littleEndian();
+            if (kind == DirectoryKind::OlympusMakerNote)
+                readOlympusDirectory(entry, position);
             const std::optional<DirectoryKind> arrayKind =
-                layout_.kind == DirectoryKind::CanonMakerNote ? canonArrayKind(entry.tag) : std::nullopt;
+                kind == DirectoryKind::CanonMakerNote ? canonArrayKind(entry.tag) : std::nullopt;
             target.append(entry);
-            if (arrayKind && entry.dataAtOffset())
+            if (arrayKind && entry.dataAtOffset() && !entry.valueUnreadable)
                 readCanonArray(entry, *arrayKind, target);
         }
+    }
+
+    // Newer notes store the directory's offset, as an IFD or a LONG; older ones the directory
+    // itself as the entry's data.
+    void readOlympusDirectory(ExifEntry& entry, qint64 position)
+    {
+        const std::optional<DirectoryKind> kind = olympusDirectoryKind(entry.tag);
+        if (!kind || !base_)
+            return;
+        const quint16 storedType = reader_.shortAt(position + 2);
+        if ((storedType == storedIfdType || storedType == tiff::Long) && entry.count == 1)
+            readDirectory(*base_ + reader_.longAt(position + 8), *kind, entry.children);
+        else if (storedType == tiff::Undefined && entry.dataAtOffset())
+            readDirectory(entry.value, *kind, entry.children);
     }
 
     // The first SHORT of the array gives its length in bytes; the elements after it are the
@@ -191,7 +306,10 @@ private:
     const TiffReader reader_;
     const MakerNoteLayout& layout_;
     const qint64 offset_;
-    const qint64 base_;
+    // Where the offsets in the note count from; nothing when the note moved and no consistent
+    // base was found, and its entries are shown without the data they point to.
+    std::optional<qint64> base_;
+    DirectoryWalk walk_;
     // Hostile notes may point every array entry at the same long array: the arrays hold no more
     // SHORTs in all than the block does.
     qint64 arrayEntriesLeft_;
@@ -203,11 +321,10 @@ bool readMakerNote(const TiffReader& reader, const QByteArray& make, const ExifE
 {
     if (!note.dataAtOffset())
         return false;
-    const qint64 offset = note.value;
-    const MakerNoteLayout* layout = layoutOf(reader, make, offset);
+    const MakerNoteLayout* layout = layoutOf(reader, make, note.value);
     if (!layout)
         return false;
-    MakerNoteReader(reader, *layout, offset).read(target);
+    MakerNoteReader(reader, *layout, note).read(target);
     return true;
 }
 

@@ -47,7 +47,8 @@ private:
         if (name.isEmpty())
             return;
         const QString text = entryValueText(entry, data_, options_.translate);
-        if (text.isEmpty())
+        // An entry whose data nobody can place is still named, so that the user sees it is there.
+        if (text.isEmpty() && !entry.valueUnreadable)
             return;
         const bool named = hasTagName(entry);
         if (named && options_.showTagNumbers)

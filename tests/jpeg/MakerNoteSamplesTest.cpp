@@ -31,11 +31,17 @@ constexpr auto canonSettings = DirectoryKind::CanonCameraSettings;
 constexpr auto nikon = DirectoryKind::NikonMakerNote;
 constexpr auto nikonTiff = DirectoryKind::NikonTiffMakerNote;
 constexpr auto olympus = DirectoryKind::OlympusMakerNote;
+constexpr auto olympusEquipment = DirectoryKind::OlympusEquipment;
+constexpr auto olympusSettings = DirectoryKind::OlympusCameraSettings;
+constexpr auto olympusRawDevelopment = DirectoryKind::OlympusRawDevelopment2;
+constexpr auto olympusProcessing = DirectoryKind::OlympusImageProcessing;
 constexpr auto casio = DirectoryKind::CasioMakerNote;
+constexpr auto casioSecond = DirectoryKind::CasioSecondMakerNote;
 constexpr auto fuji = DirectoryKind::FujiMakerNote;
 
 // From "exiftool -v3 -a": the note's entries and, for Canon, tag 1 with 19 or 43 SHORTs and tag 4
-// with 15 or 28, whose first SHORT is their length in bytes.
+// with 15 or 28, whose first SHORT is their length in bytes. Olympus's directories hold their
+// entries as children of the entry that points to them.
 const CameraNote cameraNotes[] = {
     {"Canon_IXUS.jpg", 10 + 18 + 14,
         {{canon, 0x0002, {2, 346, 211, 158}}, {canon, 0x0008, {1010163}}, {canon, 0x0010, {0x06040000}},
@@ -46,7 +52,9 @@ const CameraNote cameraNotes[] = {
     {"Casio_QV-3000EX.jpg", 20,
         {{casio, 0x0001, {1}}, {casio, 0x0002, {3}}, {casio, 0x0005, {13}}, {casio, 0x0006, {179}},
             {casio, 0x000A, {0x10000}}, {casio, 0x0011, {0x0089005C}}, {casio, 0x0014, {64}}}},
-    {"Casio_EX-Z3.jpg", 0, {}},
+    {"Casio_EX-Z3.jpg", 35,
+        {{casioSecond, 0x0002, {320, 240}}, {casioSecond, 0x0003, {28348}}, {casioSecond, 0x2011, {93, 79}},
+            {casioSecond, 0x3000, {6}}, {casioSecond, 0x3014, {50}}}},
     {"FujiFilm_FinePix6800Zoom.jpg", 17,
         {{fuji, 0x1001, {3}}, {fuji, 0x1010, {2}}, {fuji, 0x1011, {0, 10}}, {fuji, 0x1032, {1}},
             {fuji, 0x1300, {1}}}},
@@ -59,7 +67,20 @@ const CameraNote cameraNotes[] = {
     {"Nikon_E900_1.jpg", 5, {{nikon, 0x0003, {5}}, {nikon, 0x0004, {1}}, {nikon, 0x0005, {0}}}},
     {"Olympus_C960.jpg", 8,
         {{olympus, 0x0201, {2}}, {olympus, 0x0202, {0}}, {olympus, 0x0204, {0, 10}}, {olympus, 0x0205, {664, 100}}}},
+    {"Olympus_E-420.jpg", 7,
+        {{olympus, 0x0200, {0, 0, 0}}, {olympusEquipment, 0x0104, {4354}}, {olympusEquipment, 0x0207, {14}},
+            {olympusSettings, 0x0501, {5300}}, {olympusRawDevelopment, 0x0102, {5300}},
+            {olympusProcessing, 0x0100, {440, 378, 256, 256}}}},
 };
+
+// The entries of the note and of the directories inside it, depth first.
+void collectEntries(const QList<ExifEntry>& entries, QList<const ExifEntry*>& collected)
+{
+    for (const ExifEntry& entry : entries) {
+        collected.append(&entry);
+        collectEntries(entry.children, collected);
+    }
+}
 
 QList<qint64> numbersOf(const TiffReader& reader, const ExifEntry& entry)
 {
@@ -85,11 +106,13 @@ TEST_P(CameraMakerNotes, EntriesAsExiftoolListsThem)
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->children.size(), expected.entryCount);
     const TiffReader reader(data.exif, data.exifTiffStart);
+    QList<const ExifEntry*> entries;
+    collectEntries(note->children, entries);
     for (const NoteValue& value : expected.values) {
-        const auto found = std::ranges::find_if(note->children,
-            [&](const ExifEntry& entry) { return entry.kind == value.kind && entry.tag == value.tag; });
-        ASSERT_NE(found, note->children.end()) << "tag " << value.tag;
-        EXPECT_EQ(numbersOf(reader, *found), value.numbers) << "tag " << value.tag;
+        const auto found = std::ranges::find_if(entries,
+            [&](const ExifEntry* entry) { return entry->kind == value.kind && entry->tag == value.tag; });
+        ASSERT_NE(found, entries.end()) << "tag " << value.tag;
+        EXPECT_EQ(numbersOf(reader, **found), value.numbers) << "tag " << value.tag;
     }
 }
 

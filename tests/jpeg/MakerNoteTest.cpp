@@ -242,6 +242,126 @@ TEST(MakerNote, CanonArraysFollowTheirEntries)
     EXPECT_EQ(seen(maker.children), expected);
 }
 
+// "OLYMPUS" 0, the note's own byte order and a version, then the directory; offsets count from
+// the start of the note. The equipment directory is pointed to by an IFD entry, the camera
+// settings by a LONG, and an older camera's image processing is stored as the entry's data.
+TEST(MakerNote, OlympusWithItsOwnHeaderAndDirectories)
+{
+    const auto note = [](quint32) {
+        const bool little = true;
+        const qint64 mainSize = 2 + 3 * 12 + 4;
+        const quint32 equipment = quint32(12 + mainSize);
+        const quint32 settings = equipment + 2 + 2 * 12 + 4 + 8;
+        const quint32 processing = settings + 2 + 1 * 12 + 4;
+        const QByteArray processingDirectory = noteDirectory({{0x0100, tiff::Long, 1, 440}}, little);
+        QByteArray bytes = QByteArray("OLYMPUS\0II\3\0", 12);
+        bytes += noteDirectory({{0x2010, 13, 1, equipment}, {0x2020, tiff::Long, 1, settings},
+                                   {0x2040, tiff::Undefined, quint32(processingDirectory.size()), processing}},
+                               little);
+        const quint32 focalPlane = equipment + 2 + 2 * 12 + 4;
+        bytes += noteDirectory({{0x0104, tiff::Long, 1, 4354}, {0x0103, tiff::Rational, 1, focalPlane}}, little);
+        bytes += longBytes(216, little) + longBytes(10, little);
+        bytes += noteDirectory({{0x0501, tiff::Short, 1, 5300}}, little);
+        return bytes + processingDirectory;
+    };
+    const ExifData data = readExifData(payloadWithNote(false, "OLYMPUS IMAGING CORP.", note));
+    const ExifEntry& maker = makerNote(data);
+    ASSERT_EQ(maker.children.size(), 3);
+    const TiffReader reader(data.exif, payloadTiffStart);
+    const ExifEntry& equipment = maker.children[0];
+    ASSERT_EQ(equipment.children.size(), 2);
+    EXPECT_EQ(seen({equipment.children[0]}), (QList<Seen>{{DirectoryKind::OlympusEquipment, 0x0104, 4354}}));
+    EXPECT_EQ(entryElements(reader, equipment.children[1], 1), (QList<EntryElement>{{216, 10, true}}));
+    EXPECT_EQ(seen(maker.children[1].children), (QList<Seen>{{DirectoryKind::OlympusCameraSettings, 0x0501, 5300}}));
+    EXPECT_EQ(seen(maker.children[2].children),
+              (QList<Seen>{{DirectoryKind::OlympusImageProcessing, 0x0100, 440}}));
+    EXPECT_EQ(orientationAfterTheNote(data), 6u);
+}
+
+TEST(MakerNote, CasioSecondFormIsBigEndianAfterItsSignature)
+{
+    for (const char* make : {"CASIO COMPUTER CO.,LTD.", "CASIO COMPUTER CO.,LTD"}) {
+        const ExifData data = readExifData(payloadWithNote(true, make, [](quint32 noteOffset) {
+            const quint32 size = quint32(noteOffset + 6 + 2 + 2 * 12 + 4);
+            return QByteArray("QVC\0\0\0", 6)
+                + noteDirectory({{0x3014, tiff::Short, 1, 50}, {0x0002, tiff::Short, 2, 0x014000F0}}, false)
+                + longBytes(size, false);
+        }));
+        EXPECT_EQ(seen(makerNote(data).children), (QList<Seen>{{DirectoryKind::CasioSecondMakerNote, 0x3014, 50},
+                                                      {DirectoryKind::CasioSecondMakerNote, 0x0002, 0x014000F0}}))
+            << make;
+    }
+}
+
+// A Canon note whose offsets were written for where the note stood in the camera's file; then
+// an editor moved it by the shift.
+QByteArray movedCanonNote(quint32 noteOffset, qint64 shift)
+{
+    const quint32 written = quint32(noteOffset - shift);
+    const qint64 directorySize = 2 + 2 * 12 + 4;
+    const quint32 settings = quint32(written + directorySize);
+    const quint32 model = settings + 3 * 2;
+    QByteArray bytes = noteDirectory({{0x0001, tiff::Short, 3, settings}, {0x0006, tiff::Ascii, 8, model}}, true);
+    for (quint16 value : {6, 1, 2})
+        bytes += shortBytes(value, true);
+    return bytes + QByteArray("IXUS 40\0", 8);
+}
+
+TEST(MakerNote, AMovedNoteIsReadFromWhereItsDataReallyBegin)
+{
+    for (const qint64 shift : {-40, -4, 12, 300}) {
+        const ExifData data = readExifData(payloadWithNote(true, "Canon", [&](quint32 noteOffset) {
+            return movedCanonNote(noteOffset, shift);
+        }));
+        const ExifEntry& maker = makerNote(data);
+        ASSERT_EQ(maker.children.size(), 4) << shift;
+        EXPECT_EQ(seen(maker.children.mid(1, 2)), (QList<Seen>{{DirectoryKind::CanonCameraSettings, 1, 1},
+                                                      {DirectoryKind::CanonCameraSettings, 2, 2}}))
+            << shift;
+        const TiffReader reader(data.exif, payloadTiffStart);
+        EXPECT_EQ(entryText(reader, maker.children[3], 8), "IXUS 40") << shift;
+    }
+}
+
+// When no base puts the data inside the note, the entries are listed without values: better
+// than values read from wherever the offsets happen to point.
+TEST(MakerNote, ANoteWithoutAConsistentBaseKeepsItsEntriesWithoutValues)
+{
+    const ExifData data = readExifData(payloadWithNote(true, "Canon", [](quint32 noteOffset) {
+        // The settings before the note, the name far behind it: wider apart than the note.
+        return noteDirectory({{0x0001, tiff::Short, 3, noteOffset - 100}, {0x0006, tiff::Ascii, 8, noteOffset + 5000}},
+                             true)
+            + QByteArray(14, '\1');
+    }));
+    const ExifEntry& maker = makerNote(data);
+    ASSERT_EQ(maker.children.size(), 2);
+    for (const ExifEntry& entry : maker.children) {
+        EXPECT_TRUE(entry.valueUnreadable) << entry.tag;
+        EXPECT_TRUE(entryBytes(TiffReader(data.exif, payloadTiffStart), entry, 100).isEmpty()) << entry.tag;
+    }
+    EXPECT_EQ(orientationAfterTheNote(data), 6u);
+}
+
+// Text, pixels or a note misread as a directory: no rows at all, whoever made the camera. One
+// odd entry in a real directory leaves the rest.
+TEST(MakerNote, ADirectoryOfNonsenseIsLeftOutWhole)
+{
+    const QByteArray text = QByteArray("II") + QByteArray(
+        "This is no directory, only words that a camera wrote where a reader looks for entries, "
+        "long enough to be taken for dozens of them");
+    for (const char* make : {"Canon", "NIKON", "CASIO", "OLYMPUS", "FUJIFILM"}) {
+        const ExifData data = readExifData(payloadWithNote(true, make, [&](quint32) { return text; }));
+        EXPECT_TRUE(makerNote(data).children.isEmpty()) << make;
+        EXPECT_EQ(orientationAfterTheNote(data), 6u) << make;
+    }
+    const ExifData oneOdd = readExifData(payloadWithNote(true, "Canon", [](quint32) {
+        return noteDirectory({{0x0003, tiff::Short, 1, 5}, {0x0004, tiff::Short, 1, 1}, {0x0006, 99, 1, 0},
+                                 {0x0007, tiff::Ascii, 40, 0xFFFFFF00}, {0x0008, tiff::Long, 1, 7}},
+                             true);
+    }));
+    EXPECT_EQ(makerNote(oneOdd).children.size(), 5);
+}
+
 struct HostileNote {
     const char* name;
     const char* make;

@@ -127,15 +127,19 @@ TEST(ExifEntry, CountsThatOverflowThirtyTwoBitsStillLieAtAnOffset)
     EXPECT_TRUE(entry.dataAtOffset());
 }
 
-TEST(ExifEntry, BytesOutsideTheBlockReadAsZero)
+// A count may promise megabytes the block does not hold: only what is there is read.
+TEST(ExifEntry, DataEndWhereTheBlockEnds)
 {
     const QByteArray block("II\x2A\0\x08\0\0\0" "ab", 10);
     ExifEntry entry;
     entry.type = tiff::Ascii;
     entry.count = 6;
     entry.value = 8;
-    EXPECT_EQ(entryBytes(TiffReader(block, 0), entry, 1023), QByteArray("ab\0\0\0\0", 6));
+    EXPECT_EQ(entryBytes(TiffReader(block, 0), entry, 1023), QByteArray("ab"));
     EXPECT_EQ(entryBytes(TiffReader(block, 0), entry, 1), QByteArray("a"));
+    entry.count = 0xFFFFFFFF;
+    entry.value = 0xFFFFFFF0;
+    EXPECT_TRUE(entryBytes(TiffReader(block, 0), entry, 0xFFFFFFFF).isEmpty());
 }
 
 } // namespace
