@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the readers of EXIF data and to the routines that change it in place.
 // The bytes are taken as an APP1 payload ("Exif" 0 0 and TIFF data); when they hold a JPEG file,
-// its EXIF block goes through the same readers, so that camera files make a good start.
+// its EXIF block goes through the same readers, so that camera files make a good start. Reading
+// costs memory and output in proportion to the block.
+#include "BoundedWork.h"
+
 #include "jpeg/ExifReader.h"
 #include "jpeg/ExifThumbnail.h"
 #include "jpeg/ExifUpkeep.h"
@@ -21,8 +24,7 @@ constexpr qsizetype largestPayload = 65533;  // a segment's length counts itself
 
 void readPayload(const QByteArray& payload)
 {
-    const ExifData data = readExifData(payload, ExifReadOptions{true, true, true, true});
-    (void)findEntry(data.entries, 0x010F);
+    fuzz::checkBoundedWork(payload.size(), [&] { return readExifData(payload, ExifReadOptions{true, true, true, true}); });
     locateThumbnail(payload);
     locateOrientation(payload, exifHeaderSize);
 
@@ -35,6 +37,14 @@ void readPayload(const QByteArray& payload)
 }
 
 } // namespace
+
+// The first reading builds the name tables and texts, which are no part of a file's work.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::AllocationMeter::install();
+    fuzz::handedOut(readExifData(QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0\0\0\0\0", 20)));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,5 +1,8 @@
 // Feeds arbitrary bytes to the maker-note readers: the first byte picks the camera maker, the
-// rest is the maker note that IFD0 points to.
+// rest is the maker note that IFD0 points to. Reading costs memory and output in proportion to the
+// note.
+#include "BoundedWork.h"
+
 #include "jpeg/ExifReader.h"
 
 #include <QtEndian>
@@ -54,6 +57,15 @@ QByteArray payloadFor(const char* make, const QByteArray& note)
 
 } // namespace
 
+// The first reading builds the name tables and texts, which are no part of a note's work.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::AllocationMeter::install();
+    for (const char* make : makes)
+        fuzz::handedOut(readExifData(payloadFor(make, QByteArray(64, '\0'))));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -61,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* make = makes[data[0] % makes.size()];
     const qsizetype noteSize = qsizetype(std::min<std::size_t>(size - 1, largestNote));
     const QByteArray note(reinterpret_cast<const char*>(data + 1), noteSize);
-    (void)findEntry(readExifData(payloadFor(make, note)).entries, 0x927C);
+    const QByteArray payload = payloadFor(make, note);
+    fuzz::checkBoundedWork(payload.size(), [&] { return readExifData(payload); });
     return 0;
 }

@@ -70,13 +70,16 @@ QJsonObject fileObject(const QString& path, const ExifData& data)
     listEntries(data.entries, QStringLiteral("IFD0"), listed);
 
     QJsonArray entries;
+    EntryDataBudget budget(reader);
     for (const ListedEntry& item : std::as_const(listed)) {
         const ExifEntry& entry = *item.entry;
         QJsonObject object{{QStringLiteral("dir"), item.directory},
                            {QStringLiteral("tag"), entry.tag},
                            {QStringLiteral("type"), entry.type},
                            {QStringLiteral("count"), qint64(entry.count)}};
-        if (entry.type == tiff::Ascii) {
+        if (!budget.take(entry)) {
+            object.insert(QStringLiteral("value"), QJsonValue());
+        } else if (entry.type == tiff::Ascii) {
             object.insert(QStringLiteral("value"), QString::fromLatin1(entryText(reader, entry, mostElements)));
         } else {
             QJsonArray numbers, fractions;

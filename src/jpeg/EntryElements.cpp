@@ -2,6 +2,8 @@
 
 #include "TiffReader.h"
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -51,6 +53,26 @@ QList<EntryElement> entryElements(const TiffReader& reader, const ExifEntry& ent
             elements.append({number(position), 1, false});
     }
     return elements;
+}
+
+// The EXIF directory holds the maker note, which holds directories of its own whose data it
+// holds too: each byte is counted at most this often in a well-formed block.
+constexpr qint64 nestingLevels = 4;
+
+EntryDataBudget::EntryDataBudget(const TiffReader& reader)
+    : reader_(reader), bytesLeft_(nestingLevels * std::max<qint64>(0, reader.tiffLength()))
+{
+}
+
+bool EntryDataBudget::take(const ExifEntry& entry)
+{
+    if (!entry.dataAtOffset())
+        return true;
+    const qint64 inBlock = std::clamp<qint64>(reader_.tiffLength() - qint64(entry.value), 0, entry.dataSize());
+    if (inBlock > bytesLeft_)
+        return false;
+    bytesLeft_ -= inBlock;
+    return true;
 }
 
 QByteArray entryText(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)

@@ -25,7 +25,7 @@ QList<EntryElement> rowValues(const TiffReader& reader, const ExifEntry& entry)
 class ExifRowCollector {
 public:
     ExifRowCollector(const ExifData& data, const PictureDataOptions& options)
-        : data_(data), options_(options), reader_(data.exif, data.exifTiffStart)
+        : data_(data), options_(options), reader_(data.exif, data.exifTiffStart), budget_(reader_)
     {
     }
 
@@ -44,7 +44,7 @@ private:
     void addShown(const ExifEntry& entry)
     {
         QString name = entryName(entry, options_.showUnknown, options_.translate);
-        if (name.isEmpty())
+        if (name.isEmpty() || !budget_.take(entry))
             return;
         const QString text = entryValueText(entry, data_, options_.translate);
         // An entry whose data nobody can place is still named, so that the user sees it is there.
@@ -59,6 +59,7 @@ private:
     const ExifData& data_;
     const PictureDataOptions& options_;
     const TiffReader reader_;
+    EntryDataBudget budget_;
 };
 
 PictureDataSection exifSection(const ExifData& data, const PictureDataOptions& options)
