@@ -23,6 +23,8 @@ const char* const usage =
     "  {\"file\", \"byteOrder\": \"II\"|\"MM\", \"entries\": [{\"dir\", \"tag\", \"type\", \"count\",\n"
     "   \"value\": [numbers] or \"text\", \"rational\": [[numerator, denominator]...]}],\n"
     "   \"orientation\", \"date\": \"YYYY:MM:DD HH:MM:SS\", \"thumbnail\": {\"offset\", \"length\"}}\n"
+    "Values end where the EXIF block ends. In files that point many entries at the same\n"
+    "data, values become null once a few times the block has been printed.\n"
     "A file that cannot be read gives exit status 1.\n";
 
 // Values longer than this are cut; no camera stores more in one entry.

@@ -39,6 +39,7 @@ TEST(CliExif, EveryEntryOfEverySample)
     for (const QString& line : lines) {
         const QJsonObject file = QJsonDocument::fromJson(line.toUtf8()).object();
         const QString path = file[QStringLiteral("file")].toString();
+        EXPECT_LT(line.size(), 3 * QFileInfo(path).size()) << path.toStdString();
         const QJsonArray entries = file[QStringLiteral("entries")].toArray();
         EXPECT_EQ(entries.size(), test::entriesInTree(readExifData(path).entries)) << path.toStdString();
         EXPECT_TRUE(file[QStringLiteral("byteOrder")] == QStringLiteral("II") || file[QStringLiteral("byteOrder")] == QStringLiteral("MM"));
@@ -75,6 +76,26 @@ TEST(CliExif, ValuesOfEveryKind)
     EXPECT_EQ(entries[1][QStringLiteral("rational")].toArray(), (QJsonArray{QJsonArray{300, 2}}));
     EXPECT_EQ(entries[2][QStringLiteral("rational")].toArray(), (QJsonArray{QJsonArray{-1, 3}}));
     EXPECT_EQ(entries[3][QStringLiteral("value")].toString(), QStringLiteral("Maker"));
+}
+
+// A thousand entries that all point at the same long value would print it a thousand times: what
+// both commands print stays within a fixed multiple of the file.
+TEST(CliExif, EntriesSharingOneLongValuePrintAFewTimesTheFile)
+{
+    test::TiffBuilder tiff;
+    const test::TiffBuilder::Blob description = tiff.addBlob(QByteArray(40000, 'x'));
+    const quint32 descriptionOffset = tiff.offsetOf(description) + 1500 * 12;
+    for (int index = 0; index < 1500; ++index)
+        tiff.addRaw(0, 0x010E, tiff::Ascii, 40000, descriptionOffset);
+    const test::TempFolder folder;
+    const QString path = folder.write(QStringLiteral("a.jpg"), test::jpegWithSegments({test::exifSegment(tiff.build())}));
+    const qint64 fileSize = QFileInfo(path).size();
+    for (const char* command : {"exif", "info"}) {
+        const CliRun run = runWith({QLatin1String(command), QStringLiteral("--json"), path});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_LT(run.out.size(), 30 * fileSize) << command;
+        EXPECT_GT(run.out.size(), 40000) << command;
+    }
 }
 
 TEST(CliOrient, WritesTheFlagOnceAndReportsRefusals)
