@@ -6,13 +6,14 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages clang
-CC=clang CXX=clang++ configure_build build/fuzz RelWithDebInfo -DGLIMMORA_FUZZ=ON -DGLIMMORA_TESTS=OFF >/dev/null
-cmake --build "$GLIMMORA_ROOT/build/fuzz" -j "$(build_jobs)"
-
 targets=("${1:-}")
 [ -n "${1:-}" ] || mapfile -t targets < <(cd "$GLIMMORA_ROOT/fuzz" && ls *.cpp | sed 's/\.cpp$//')
 seconds="${2:-60}"
+
+install_packages clang
+CC=clang CXX=clang++ configure_build build/fuzz RelWithDebInfo -DGLIMMORA_FUZZ=ON -DGLIMMORA_TESTS=OFF >/dev/null
+# Only the targets and the libraries they read with: the program itself is not fuzzed.
+cmake --build "$GLIMMORA_ROOT/build/fuzz" -j "$(build_jobs)" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 for target in "${targets[@]}"; do
   corpus="$GLIMMORA_ROOT/build/fuzz/corpus/$target"
