@@ -81,6 +81,11 @@ QJsonObject fileObject(const QString& path, const ExifData& data)
                            {QStringLiteral("count"), qint64(entry.count)}};
         if (!budget.take(entry)) {
             object.insert(QStringLiteral("value"), QJsonValue());
+        } else if (entry.type == tiff::Float || entry.type == tiff::Double) {
+            QJsonArray numbers;
+            for (const double number : entryRealNumbers(reader, entry, mostElements))
+                numbers.append(number);
+            object.insert(QStringLiteral("value"), numbers);
         } else if (entry.type == tiff::Ascii) {
             object.insert(QStringLiteral("value"), QString::fromLatin1(entryText(reader, entry, mostElements)));
         } else {

@@ -12,33 +12,6 @@ constexpr int maximumDepth = 8;
 // Real directories carry an odd broken entry at most: one pointing past a cut block, say.
 constexpr qint64 mostSenselessEntries = 3;
 
-// The bytes one element of a stored type takes; nothing for types TIFF does not define. FLOAT,
-// DOUBLE and IFD are known here, though the entries read them as bytes.
-std::optional<qint64> storedUnitSize(quint16 type)
-{
-    switch (type) {
-    case tiff::Byte:
-    case tiff::Ascii:
-    case tiff::SignedByte:
-    case tiff::Undefined:
-        return 1;
-    case tiff::Short:
-    case tiff::SignedShort:
-        return 2;
-    case tiff::Long:
-    case tiff::SignedLong:
-    case 11:  // FLOAT
-    case 13:  // IFD
-        return 4;
-    case tiff::Rational:
-    case tiff::SignedRational:
-    case 12:  // DOUBLE
-        return 8;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool isPadding(const TiffReader& reader, qint64 position)
 {
     return reader.shortAt(position) == 0 && reader.shortAt(position + 2) == 0 && reader.longAt(position + 4) == 0
@@ -47,10 +20,10 @@ bool isPadding(const TiffReader& reader, qint64 position)
 
 bool entryMakesSense(const TiffReader& reader, qint64 position, std::optional<qint64> valueBase)
 {
-    const std::optional<qint64> unitSize = storedUnitSize(reader.shortAt(position + 2));
-    if (!unitSize)
+    const quint16 type = reader.shortAt(position + 2);
+    if (tiff::knownType(type) != type)
         return isPadding(reader, position);
-    const qint64 size = *unitSize * reader.longAt(position + 4);
+    const qint64 size = tiff::unitSize(type) * reader.longAt(position + 4);
     if (size > reader.tiffLength())
         return false;
     return size <= 4 || !valueBase || reader.contains(*valueBase + reader.longAt(position + 8), size);

@@ -3,6 +3,7 @@
 #include "TiffReader.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace glimmora {
 namespace {
@@ -73,6 +74,23 @@ bool EntryDataBudget::take(const ExifEntry& entry)
         return false;
     bytesLeft_ -= inBlock;
     return true;
+}
+
+QList<double> entryRealNumbers(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
+{
+    const QList<EntryElement> elements = entryElements(reader, entry, maximumCount);
+    QList<double> numbers;
+    numbers.reserve(elements.size());
+    for (const EntryElement& element : elements) {
+        // The elements of FLOAT and DOUBLE entries hold the numbers' bits.
+        if (entry.type == tiff::Float)
+            numbers.append(std::bit_cast<float>(quint32(element.numerator)));
+        else if (entry.type == tiff::Double)
+            numbers.append(std::bit_cast<double>(element.numerator));
+        else
+            numbers.append(element.denominator ? double(element.numerator) / double(element.denominator) : 0.0);
+    }
+    return numbers;
 }
 
 QByteArray entryText(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)

@@ -51,12 +51,15 @@ enum Type : quint16 {
     SignedShort = 8,
     SignedLong = 9,
     SignedRational = 10,
+    Float = 11,
+    Double = 12,
+    Ifd = 13,  // a LONG that holds a directory's offset
 };
 
 constexpr qint64 entrySize = 12;
 
-// Types outside 1-10 (FLOAT and DOUBLE among them) are read as BYTE.
-constexpr quint16 knownType(quint16 type) { return type >= Byte && type <= SignedRational ? type : quint16(Byte); }
+// Types outside 1-13 are read as BYTE.
+constexpr quint16 knownType(quint16 type) { return type >= Byte && type <= Ifd ? type : quint16(Byte); }
 
 constexpr qint64 unitSize(quint16 type)
 {
@@ -66,9 +69,12 @@ constexpr qint64 unitSize(quint16 type)
         return 2;
     case Long:
     case SignedLong:
+    case Float:
+    case Ifd:
         return 4;
     case Rational:
     case SignedRational:
+    case Double:
         return 8;
     default:
         return 1;

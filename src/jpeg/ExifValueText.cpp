@@ -99,6 +99,14 @@ QString rationalListText(const QList<EntryElement>& elements)
     return parts.join(QStringLiteral(", "));
 }
 
+QString realListText(const EntryData& data)
+{
+    QStringList parts;
+    for (const double number : entryRealNumbers(data.reader, data.entry, data.entry.count))
+        parts.append(QString::number(number, 'g', 7));
+    return parts.join(QStringLiteral(", "));
+}
+
 QString numberListText(const QList<EntryElement>& elements)
 {
     QStringList parts;
@@ -162,6 +170,9 @@ QString textByType(const EntryData& data, const ExifData& exifData, const ExifWo
         if (data.entry.count == 1)
             return rationalText(data.entry.kind, data.entry.tag, data.elements.value(0), wording.translate);
         return rationalListText(data.elements);
+    case tiff::Float:
+    case tiff::Double:
+        return realListText(data);
     default:
         return numberText(data, exifData, wording);
     }

@@ -176,8 +176,6 @@ std::optional<DirectoryKind> olympusDirectoryKind(quint16 tag)
     }
 }
 
-constexpr quint16 storedIfdType = 13;
-
 // Where the data of a directory's entries lie, from the first byte to the end of the last.
 struct ValueArea {
     qint64 begin = 0;
@@ -257,8 +255,7 @@ private:
     void readEntries(const TiffDirectory& directory, DirectoryKind kind, QList<ExifEntry>& target)
     {
         for (int index = 0; index < directory.entryCount; ++index) {
-            const qint64 position = directory.entryPosition(index);
-            ExifEntry entry = readEntry(reader_, position, kind);
+            ExifEntry entry = readEntry(reader_, directory.entryPosition(index), kind);
             if (entry.dataAtOffset()) {
                 if (base_)
                     entry.value = quint32(*base_ + entry.value);
@@ -267,7 +264,7 @@ private:
             }
             entry.dataLittleEndian = reader_.littleEndian();
             if (kind == DirectoryKind::OlympusMakerNote)
-                readOlympusDirectory(entry, position);
+                readOlympusDirectory(entry);
             const std::optional<DirectoryKind> arrayKind =
                 kind == DirectoryKind::CanonMakerNote ? canonArrayKind(entry.tag) : std::nullopt;
             target.append(entry);
@@ -278,15 +275,14 @@ private:
 
     // Newer notes store the directory's offset, as an IFD or a LONG; older ones the directory
     // itself as the entry's data.
-    void readOlympusDirectory(ExifEntry& entry, qint64 position)
+    void readOlympusDirectory(ExifEntry& entry)
     {
         const std::optional<DirectoryKind> kind = olympusDirectoryKind(entry.tag);
         if (!kind || !base_)
             return;
-        const quint16 storedType = reader_.shortAt(position + 2);
-        if ((storedType == storedIfdType || storedType == tiff::Long) && entry.count == 1)
-            readDirectory(*base_ + reader_.longAt(position + 8), *kind, entry.children);
-        else if (storedType == tiff::Undefined && entry.dataAtOffset())
+        if ((entry.type == tiff::Ifd || entry.type == tiff::Long) && entry.count == 1)
+            readDirectory(*base_ + entry.value, *kind, entry.children);
+        else if (entry.type == tiff::Undefined && entry.dataAtOffset())
             readDirectory(entry.value, *kind, entry.children);
     }
 

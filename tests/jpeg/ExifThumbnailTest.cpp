@@ -85,7 +85,7 @@ TEST_F(DisplayThumbnailFile, JfxxOfOtherCodesIsNoThumbnail)
     EXPECT_EQ(read({jfxxSegment(0x13, jfxxThumbnail), exif}).jpeg, exifThumbnail);
 }
 
-TEST_F(DisplayThumbnailFile, FloatTypeIsReadAsByte)
+TEST_F(DisplayThumbnailFile, FloatTypeIsReadAsItsFourBytes)
 {
     TiffBuilder tiff;
     const int second = tiff.addDirectory();

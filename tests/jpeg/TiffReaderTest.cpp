@@ -1,5 +1,10 @@
+#include "jpeg/EntryElements.h"
 #include "jpeg/ExifEntry.h"
 #include "jpeg/TiffReader.h"
+
+#include <QtEndian>
+
+#include <bit>
 
 #include <gtest/gtest.h>
 
@@ -109,8 +114,10 @@ const InlineCase inlineCases[] = {
     {"NoElements", true, tiff::Long, 0, QByteArray("\x01\x02\x03\x04", 4), tiff::Long, 0},
     {"ThreeShortsLieAtAnOffset", true, tiff::Short, 3, QByteArray("\x40\0\0\0", 4), tiff::Short, 0x40},
     {"RationalLiesAtAnOffset", false, tiff::Rational, 1, QByteArray("\0\0\x01\x00", 4), tiff::Rational, 0x100},
-    {"FloatIsByte", true, 11, 1, QByteArray("\x06\0\0\0", 4), tiff::Byte, 6},
-    {"DoubleIsByte", true, 12, 2, QByteArray("\x01\x02\0\0", 4), tiff::Byte, 0x0102},
+    {"FloatIsFourBytes", true, tiff::Float, 1, QByteArray("\x06\0\0\0", 4), tiff::Float, 6},
+    {"DoublesLieAtAnOffset", true, tiff::Double, 2, QByteArray("\x01\x02\0\0", 4), tiff::Double, 0x0201},
+    {"IfdIsALong", false, tiff::Ifd, 1, QByteArray("\0\0\x01\x20", 4), tiff::Ifd, 0x0120},
+    {"UnknownTypeIsByte", true, 14, 1, QByteArray("\x09\0\0\0", 4), tiff::Byte, 9},
     {"TypeZeroIsByte", true, 0, 1, QByteArray("\x09\0\0\0", 4), tiff::Byte, 9},
     {"FiveBytesLieAtAnOffset", true, tiff::Byte, 5, QByteArray("\x20\0\0\0", 4), tiff::Byte, 0x20},
 };
@@ -125,6 +132,31 @@ TEST(ExifEntry, CountsThatOverflowThirtyTwoBitsStillLieAtAnOffset)
     entry.count = 0xFFFFFFFF;
     EXPECT_EQ(entry.dataSize(), 0xFFFFFFFFLL * 8);
     EXPECT_TRUE(entry.dataAtOffset());
+}
+
+// FLOAT and DOUBLE, which Olympus writes in its notes, are real numbers in the file's order.
+TEST(ExifEntry, RealNumbers)
+{
+    QByteArray block("MM\0\x2A\0\0\0\x08", 8);
+    block.resize(24);
+    qToBigEndian(std::bit_cast<quint32>(1.5f), block.data() + 8);
+    qToBigEndian(std::bit_cast<quint32>(-0.25f), block.data() + 12);
+    qToBigEndian(std::bit_cast<quint64>(3.25), block.data() + 16);
+    const TiffReader reader(block, 0);
+    ExifEntry floats;
+    floats.type = tiff::Float;
+    floats.count = 2;
+    floats.value = 8;
+    EXPECT_EQ(entryRealNumbers(reader, floats, 10), (QList<double>{1.5, -0.25}));
+    ExifEntry single = floats;
+    single.count = 1;
+    single.value = 0x3FC00000;  // inline
+    EXPECT_EQ(entryRealNumbers(reader, single, 10), (QList<double>{1.5}));
+    ExifEntry wide;
+    wide.type = tiff::Double;
+    wide.count = 1;
+    wide.value = 16;
+    EXPECT_EQ(entryRealNumbers(reader, wide, 10), (QList<double>{3.25}));
 }
 
 // A count may promise megabytes the block does not hold: only what is there is read.
