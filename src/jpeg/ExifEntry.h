@@ -27,15 +27,17 @@ enum class DirectoryKind : int {
     OlympusMakerNote = 16,
     CasioMakerNote = 17,
     FujiMakerNote = 18,
+    // 19 is the kind of the rows of unknown tags in the picture-data list; the maker notes' later
+    // directories go on from 20.
     // Olympus notes keep these parts of their settings in directories of their own.
-    OlympusEquipment = 19,
-    OlympusCameraSettings = 20,
-    OlympusRawDevelopment = 21,
-    OlympusRawDevelopment2 = 22,
-    OlympusImageProcessing = 23,
-    OlympusFocusInfo = 24,
+    OlympusEquipment = 20,
+    OlympusCameraSettings = 21,
+    OlympusRawDevelopment = 22,
+    OlympusRawDevelopment2 = 23,
+    OlympusImageProcessing = 24,
+    OlympusFocusInfo = 25,
     // Casio's later note, which starts with "QVC" 0 and numbers its tags anew.
-    CasioSecondMakerNote = 25,
+    CasioSecondMakerNote = 26,
 };
 
 namespace tiff {
