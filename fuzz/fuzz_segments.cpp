@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to everything that walks the segments of a JPEG file in memory: the
 // picture-data collector with and without wishes, the structure walk with its decoding of
-// embedded pictures, the thumbnail search, and the two writers' rewriting.
+// embedded pictures, the thumbnail search, the search for the picture's end and the two
+// writers' rewriting.
 #include "jpeg/CommentSegment.h"
 #include "jpeg/EmbeddedJpegs.h"
 #include "jpeg/JpegStructure.h"
 #include "jpeg/PictureDataRemoval.h"
 #include "jpeg/SegmentReader.h"
 #include "jpeg/SegmentSource.h"
+#include "jpeg/SegmentWalk.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)blocks.commentText();
     readJpegStructure(source);
     findLastEmbeddedJpeg(bytes);
+    findPictureEnd(source);
     withoutPictureData(source);
     withCommentSegment(source, *commentPayload(QStringLiteral("Fuzz")));
     withCommentSegment(source, {});
