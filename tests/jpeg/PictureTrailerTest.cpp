@@ -1,7 +1,11 @@
 #include "SegmentTestFiles.h"
 #include "TransformTestFiles.h"
 
+#include "jpeg/CommentSegment.h"
+#include "jpeg/LosslessTransform.h"
 #include "jpeg/NewPictureCheck.h"
+#include "jpeg/Orientation.h"
+#include "jpeg/PictureDataRemoval.h"
 
 #include "support/PictureTrailer.h"
 #include "support/TempFolder.h"
@@ -10,6 +14,8 @@
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace glimmora;
 
@@ -111,5 +117,64 @@ TEST(PictureEnd, TheNewPictureCheckStopsAtTheEnd)
         EXPECT_TRUE(passesCheck(whole + trailer, CheckDepth::Headers));
         EXPECT_TRUE(passesCheck(whole + trailer, CheckDepth::WholeScan));
         EXPECT_FALSE(passesCheck(whole.first(whole.size() - 2) + trailer, CheckDepth::WholeScan));
+    }
+}
+
+// Every write that keeps the picture keeps what follows it, byte for byte, after the new
+// picture's end, whether that is a camera's trailer or garbage.
+TEST(PictureEnd, EveryWriteThatKeepsThePictureKeepsTheBytesAfterIt)
+{
+    const test::TempFolder folder;
+    const TransformRequest rotateRight{TransformOperation::RotateRight, false, {}};
+    // The written file; empty when the write failed.
+    using Write = std::function<QString(const QString& path)>;
+    const auto inPlace = [](const std::function<bool(const QString&)>& write) {
+        return Write([write](const QString& path) { return write(path) ? path : QString(); });
+    };
+    const struct {
+        const char* what;
+        Write write;
+        QSize size;
+    } writes[] = {
+        {"rotation in place",
+         inPlace([&](const QString& path) { return transformInPlace(path, rotateRight, true, 1).ok(); }), {32, 64}},
+        {"rotation to a copy",
+         [&](const QString& path) {
+             const QString copy = path + QStringLiteral(".copy.jpg");
+             return transformJpegFile(path, copy, rotateRight, true, 1).ok() ? copy : QString();
+         },
+         {32, 64}},
+        {"rotation in memory",
+         inPlace([&](const QString& path) {
+             const std::optional<QByteArray> turned = transformJpegBytes(test::fileBytes(path), rotateRight, true, 1);
+             return turned && folder.write(QStringLiteral("picture.jpg"), *turned) == path;
+         }),
+         {32, 64}},
+        {"turn by the orientation flag",
+         inPlace([](const QString& path) { return transformInPlace(path, {}, true, 6).ok(); }), {32, 64}},
+        {"crop",
+         inPlace([](const QString& path) {
+             return transformInPlace(path, {TransformOperation::None, false, QRect(16, 16, 32, 16)}, true, 1).ok();
+         }),
+         {32, 16}},
+        {"greyscale",
+         inPlace([](const QString& path) { return transformInPlace(path, {TransformOperation::None, true, {}}, true, 1).ok(); }),
+         {64, 32}},
+        {"comment", inPlace([](const QString& path) { return writeCommentSegment(path, QStringLiteral("Kept")).ok(); }),
+         {64, 32}},
+        {"picture data removal", inPlace([](const QString& path) { return removePictureData(path).ok(); }), {64, 32}},
+        {"orientation flag", inPlace([](const QString& path) { return writeOrientation(path, 6) == 6; }), {64, 32}},
+    };
+    for (const QByteArray& trailer : {test::pictureTrailer(), test::garbageTrailer()}) {
+        for (const auto& write : writes) {
+            SCOPED_TRACE(testing::Message() << write.what << " with a trailer of " << trailer.size() << " bytes");
+            const QByteArray source = cameraPicture(1) + trailer;
+            const QString written = write.write(folder.write(QStringLiteral("picture.jpg"), source));
+            ASSERT_FALSE(written.isEmpty());
+            const QByteArray bytes = test::fileBytes(written);
+            EXPECT_NE(bytes, source);
+            EXPECT_TRUE(test::keepsTrailer(bytes, trailer));
+            EXPECT_EQ(test::frameSize(bytes), write.size);
+        }
     }
 }
