@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to everything that walks the segments of a JPEG file in memory: the
 // picture-data collector with and without wishes, the structure walk with its decoding of
-// embedded pictures, the thumbnail search, and the two writers' rewriting. None takes memory
-// beyond a fixed multiple of the file.
+// embedded pictures, the thumbnail search, the search for the picture's end and the two
+// writers' rewriting. None takes memory beyond a fixed multiple of the file.
 #include "BoundedWork.h"
 
 #include "jpeg/CommentSegment.h"
@@ -10,6 +10,7 @@
 #include "jpeg/PictureDataRemoval.h"
 #include "jpeg/SegmentReader.h"
 #include "jpeg/SegmentSource.h"
+#include "jpeg/SegmentWalk.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)blocks.commentText();
         readJpegStructure(source);
         findLastEmbeddedJpeg(bytes);
+        findPictureEnd(source);
         withoutPictureData(source);
         withCommentSegment(source, *commentPayload(QStringLiteral("Fuzz")));
         withCommentSegment(source, {});

@@ -20,8 +20,10 @@ std::optional<QByteArray> commentPayload(const QString& text);
 
 // The JPEG data with a new first comment: the COM segment right after the APP segments is
 // replaced (or a new one put there), later COM segments stay; an empty payload removes the
-// first comment. Nothing when the data do not start with FF D8, when the APP segments do not end
-// at a COM segment or a marker of the picture itself, or when the scan does not end.
+// first comment. Everything after the first comment is kept as it was, the bytes after the
+// picture's end (trailerStart) included. Nothing when the data do not start with FF D8, when the
+// APP segments do not end at a COM segment or a marker of the picture itself, or when the
+// picture does not end (findPictureEnd).
 std::optional<QByteArray> withCommentSegment(SegmentSource& source, const QByteArray& payload);
 
 // Replaces the file by the same picture with the comment. Its last-write time becomes the given

@@ -101,90 +101,9 @@ std::optional<QByteArray> withSegments(QByteArray transformed, const QList<Saved
     return transformed;
 }
 
-Outcome writeNewFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-    const QString error = file.errorString();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        return Outcome::success();
-    QFile::remove(path);
-    return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
-}
-
-Outcome readWholeFile(const QString& path, QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
-    return Outcome::success();
-}
-
-// Reads the file back piece by piece, so that a check of what was written needs no second copy.
-Outcome compareWithFile(const QString& path, QByteArrayView bytes)
-{
-    constexpr qint64 pieceSize = 1 << 20;
-    const Outcome differs = Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
-    if (file.size() != bytes.size())
-        return differs;
-    QByteArray piece(pieceSize, Qt::Uninitialized);
-    for (qint64 offset = 0; offset < bytes.size(); offset += pieceSize) {
-        const QByteArrayView expected = bytes.sliced(offset, std::min(pieceSize, bytes.size() - offset));
-        if (file.read(piece.data(), expected.size()) != expected.size()
-            || QByteArrayView(piece.constData(), expected.size()) != expected)
-            return differs;
-    }
-    return Outcome::success();
-}
-
-Outcome writeProtected(const QString& path, const TransformRequest& request)
-{
-    // Crop and greyscale are the operations without a turn.
-    if (request.operation == TransformOperation::None)
-        return Outcome::failure(text(33096));
-    return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(path));
-}
-
-// The source file transformed, checked as the transformation needs it.
-Outcome transformedFile(const QString& source, const TransformRequest& request, bool modifyThumbnails, int orientation,
-                        QByteArray& transformed)
-{
-    if (isWriteProtected(source))
-        return writeProtected(source, request);
-    QByteArray bytes;
-    if (const Outcome read = readWholeFile(source, bytes); !read)
-        return read;
-    std::optional<QByteArray> result = transformJpegBytes(std::move(bytes), request, modifyThumbnails, orientation);
-    if (!result)
-        return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
-    transformed = std::move(*result);
-    return Outcome::success();
-}
-
-// The new picture, checked before it was written, must hold on disk what was written before it
-// may take the picture's place; it then carries the picture's date.
-Outcome finishNewPicture(const QString& path, QByteArrayView written, const QDateTime& pictureDate)
-{
-    if (const Outcome compared = compareWithFile(path, written); !compared)
-        return compared;
-    QFile file(path);
-    if (!pictureDate.isValid() || !file.open(QIODevice::ReadOnly)
-        || !file.setFileTime(pictureDate, QFileDevice::FileModificationTime))
-        return Outcome::failure(QStringLiteral("Cannot set the time of \"%1\".").arg(path));
-    return Outcome::success();
-}
-
-} // namespace
-
-std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformRequest& request,
-                                             bool modifyThumbnails, int orientation)
+// transformJpegBytes on a picture that nothing follows.
+std::optional<QByteArray> transformPicture(QByteArray source, const TransformRequest& request, bool modifyThumbnails,
+                                           int orientation)
 {
     TransformRequest effective = request;
     if (effective.operation == TransformOperation::None)
@@ -211,13 +130,126 @@ std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformR
     return result;
 }
 
+// A new file's bytes in the order they go: the new picture, then the bytes that followed the
+// source's picture, carried over as they were.
+using FileParts = std::initializer_list<QByteArrayView>;
+
+Outcome writeNewFile(const QString& path, FileParts parts)
+{
+    QFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QByteArrayView part : parts)
+        written = written && file.write(part.data(), part.size()) == part.size();
+    written = written && file.flush();
+    const QString error = file.errorString();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return Outcome::success();
+    QFile::remove(path);
+    return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+}
+
+// The picture's bytes and, apart from them, the bytes after its end, each read once: a trailer
+// such as the video of a motion photo is neither searched nor moved with the picture.
+Outcome readPictureFile(const QString& path, QByteArray& picture, QByteArray& trailer)
+{
+    FileSegmentSource source(path);
+    if (!source.isOpen())
+        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, source.errorString()));
+    const qint64 pictureEnd = trailerStart(source);
+    picture = source.read(0, pictureEnd);
+    trailer = source.read(pictureEnd, source.size() - pictureEnd);
+    if (picture.size() != pictureEnd || trailer.size() != source.size() - pictureEnd)
+        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(path, source.errorString()));
+    return Outcome::success();
+}
+
+// Reads the file back piece by piece, so that a check of what was written needs no second copy.
+Outcome compareWithFile(const QString& path, FileParts parts)
+{
+    constexpr qint64 pieceSize = 1 << 20;
+    const Outcome differs = Outcome::failure(QStringLiteral("\"%1\" does not hold what was written.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::failure(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()));
+    qint64 size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    if (file.size() != size)
+        return differs;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    for (const QByteArrayView part : parts) {
+        for (qint64 offset = 0; offset < part.size(); offset += pieceSize) {
+            const QByteArrayView expected = part.sliced(offset, std::min(pieceSize, part.size() - offset));
+            if (file.read(piece.data(), expected.size()) != expected.size()
+                || QByteArrayView(piece.constData(), expected.size()) != expected)
+                return differs;
+        }
+    }
+    return Outcome::success();
+}
+
+Outcome writeProtected(const QString& path, const TransformRequest& request)
+{
+    // Crop and greyscale are the operations without a turn.
+    if (request.operation == TransformOperation::None)
+        return Outcome::failure(text(33096));
+    return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(path));
+}
+
+// The source file's picture transformed, checked as the transformation needs it, and the bytes
+// after the source's picture, which go after the new one.
+Outcome transformedFile(const QString& source, const TransformRequest& request, bool modifyThumbnails, int orientation,
+                        QByteArray& transformed, QByteArray& trailer)
+{
+    if (isWriteProtected(source))
+        return writeProtected(source, request);
+    QByteArray picture;
+    if (const Outcome read = readPictureFile(source, picture, trailer); !read)
+        return read;
+    std::optional<QByteArray> result = transformPicture(std::move(picture), request, modifyThumbnails, orientation);
+    if (!result)
+        return Outcome::failure(QStringLiteral("\"%1\" cannot be transformed without loss.").arg(source));
+    transformed = std::move(*result);
+    return Outcome::success();
+}
+
+// The new picture, checked before it was written, must hold on disk what was written before it
+// may take the picture's place; it then carries the picture's date.
+Outcome finishNewPicture(const QString& path, FileParts written, const QDateTime& pictureDate)
+{
+    if (const Outcome compared = compareWithFile(path, written); !compared)
+        return compared;
+    QFile file(path);
+    if (!pictureDate.isValid() || !file.open(QIODevice::ReadOnly)
+        || !file.setFileTime(pictureDate, QFileDevice::FileModificationTime))
+        return Outcome::failure(QStringLiteral("Cannot set the time of \"%1\".").arg(path));
+    return Outcome::success();
+}
+
+} // namespace
+
+std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformRequest& request,
+                                             bool modifyThumbnails, int orientation)
+{
+    MemorySegmentSource bytes(source);
+    const qint64 pictureEnd = trailerStart(bytes);
+    const QByteArray trailer = source.sliced(pictureEnd);
+    source.truncate(pictureEnd);
+    std::optional<QByteArray> result = transformPicture(std::move(source), request, modifyThumbnails, orientation);
+    if (result)
+        result->append(trailer);
+    return result;
+}
+
 Outcome transformJpegFile(const QString& source, const QString& target, const TransformRequest& request,
                           bool modifyThumbnails, int orientation)
 {
     QByteArray transformed;
-    if (const Outcome made = transformedFile(source, request, modifyThumbnails, orientation, transformed); !made)
+    QByteArray trailer;
+    if (const Outcome made = transformedFile(source, request, modifyThumbnails, orientation, transformed, trailer); !made)
         return made;
-    return writeNewFile(target, transformed);
+    return writeNewFile(target, {transformed, trailer});
 }
 
 Outcome transformInPlace(const QString& path, const TransformRequest& request, bool modifyThumbnails, int orientation)
@@ -225,11 +257,12 @@ Outcome transformInPlace(const QString& path, const TransformRequest& request, b
     const QString newPicture = path + QStringLiteral(".trans");
     const QDateTime pictureDate = readPictureDate(path);
     QByteArray transformed;
-    Outcome outcome = transformedFile(path, request, modifyThumbnails, orientation, transformed);
+    QByteArray trailer;
+    Outcome outcome = transformedFile(path, request, modifyThumbnails, orientation, transformed, trailer);
     if (outcome)
-        outcome = writeNewFile(newPicture, transformed);
+        outcome = writeNewFile(newPicture, {transformed, trailer});
     if (outcome)
-        outcome = finishNewPicture(newPicture, transformed, pictureDate);
+        outcome = finishNewPicture(newPicture, {transformed, trailer}, pictureDate);
     if (!outcome) {
         QFile::remove(newPicture);
         return outcome;

@@ -21,11 +21,14 @@ namespace glimmora {
 // upright. Fails on data the transformation code refuses, a crop outside
 // the picture, a segment that grows beyond what a JPEG segment can hold, and a result that fails
 // the check a new picture passes (decoded in full when its sampling is new, see checkDepthFor).
-// The result is written over the source's bytes: moving them in spares a copy.
+// The result is written over the source's bytes: moving them in spares a copy. The bytes after
+// the source's picture (trailerStart: a maker's preview, the video of a motion photo) follow
+// the new picture's end as they were.
 std::optional<QByteArray> transformJpegBytes(QByteArray source, const TransformRequest& request,
                                              bool modifyThumbnails, int orientation);
 
-// The same from a file into a new file. A write-protected source is refused.
+// The same from a file into a new file. A write-protected source is refused. The picture is
+// read apart from the bytes after it, which are written after the new picture unsearched.
 Outcome transformJpegFile(const QString& source, const QString& target, const TransformRequest& request,
                           bool modifyThumbnails, int orientation);
 

@@ -68,9 +68,11 @@ CheckDepth checkDepthFor(const JpegFrame& source, const JpegFrame& result)
 
 bool passesCheck(QByteArrayView jpeg, CheckDepth depth)
 {
+    MemorySegmentSource source(jpeg);
+    const QByteArrayView picture = jpeg.first(trailerStart(source));
     // The quick check only vouches for a picture; whatever it cannot vouch for is decoded.
-    const bool vouchedFor = depth == CheckDepth::Headers && holdsOnePlainScan(jpeg) && decoderStartsOnOneScan(jpeg);
-    return vouchedFor || decodesCompletely(jpeg);
+    const bool vouchedFor = depth == CheckDepth::Headers && holdsOnePlainScan(picture) && decoderStartsOnOneScan(picture);
+    return vouchedFor || decodesCompletely(picture);
 }
 
 } // namespace glimmora

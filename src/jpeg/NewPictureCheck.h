@@ -22,7 +22,8 @@ enum class CheckDepth {
 // that readers may take differently from the source: their scan is decoded in full.
 CheckDepth checkDepthFor(const JpegFrame& source, const JpegFrame& result);
 
-// Whether the JPEG data pass the check of that depth.
+// Whether the JPEG data pass the check of that depth. The check ends where the picture ends
+// (trailerStart): what a file carries after it is not looked at.
 bool passesCheck(QByteArrayView jpeg, CheckDepth depth);
 
 } // namespace glimmora

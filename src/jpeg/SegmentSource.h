@@ -15,6 +15,13 @@ public:
 
     virtual qint64 size() const = 0;
     virtual QByteArray read(qint64 offset, qint64 length) = 0;
+
+    // The same bytes as read() without a copy where they lie in memory, for long runs such as a
+    // scan; valid until the next call.
+    virtual QByteArrayView piece(qint64 offset, qint64 length);
+
+private:
+    QByteArray piece_;
 };
 
 // A file, read piece by piece: picture-data segments sit at the start of files that can be
@@ -41,6 +48,7 @@ public:
 
     qint64 size() const override { return bytes_.size(); }
     QByteArray read(qint64 offset, qint64 length) override;
+    QByteArrayView piece(qint64 offset, qint64 length) override;
 
 private:
     QByteArrayView bytes_;

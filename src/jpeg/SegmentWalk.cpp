@@ -23,19 +23,39 @@ std::optional<SegmentHeader> readSegmentHeader(SegmentSource& source, qint64 off
     return header;
 }
 
-// Whether FF D9 occurs in the data. Coded data hold many FF bytes, each followed by 00 or a
-// marker byte: finding each FF and looking at the byte after it is quicker than a search for the
-// pair.
-bool holdsEndOfPicture(QByteArrayView data)
+// Coded data are read in pieces of this size.
+constexpr qint64 codedPieceSize = 1 << 16;
+
+// Restart markers and TEM stand in coded data without a length.
+bool standsInCodedData(quint8 marker) { return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01; }
+
+struct FoundMarker {
+    qint64 offset = 0;
+    quint8 marker = 0;
+};
+
+// The first marker from offset on that ends coded data: an FF followed by neither 00 (a stuffed
+// FF), FF (a fill byte) nor a marker that stands in coded data. Coded data hold many FF bytes:
+// finding each FF and looking at the byte after it is quicker than a search for pairs.
+std::optional<FoundMarker> nextMarker(SegmentSource& source, qint64 offset)
 {
-    const char* at = data.data();
-    const char* const end = at + data.size();
-    while ((at = static_cast<const char*>(std::memchr(at, 0xFF, size_t(end - at)))) != nullptr && end - at >= 2) {
-        if (quint8(at[1]) == marker::endOfPicture)
-            return true;
-        ++at;
+    while (source.size() - offset >= 2) {
+        const QByteArrayView piece = source.piece(offset, codedPieceSize);
+        if (piece.size() < 2)
+            return std::nullopt;
+        const char* const begin = piece.data();
+        const char* const end = begin + piece.size();
+        const char* at = begin;
+        while ((at = static_cast<const char*>(std::memchr(at, 0xFF, size_t(end - at)))) != nullptr && end - at >= 2) {
+            const quint8 next = quint8(at[1]);
+            if (next != 0 && next != 0xFF && !standsInCodedData(next))
+                return FoundMarker{offset + (at - begin), next};
+            at += next == 0xFF ? 1 : 2;
+        }
+        // An FF that ends the piece is looked at again with the byte after it.
+        offset += at != nullptr ? at - begin : piece.size();
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -70,13 +90,33 @@ std::optional<SegmentHeader> skipSegments(SegmentSource& source, bool (*skipped)
     });
 }
 
+std::optional<qint64> findPictureEnd(SegmentSource& source)
+{
+    std::optional<SegmentHeader> segment = walkSegments(source, [](const SegmentHeader& header) {
+        return header.isMarker() && header.marker != marker::startOfScan;
+    });
+    if (!segment || !segment->isMarker(marker::startOfScan))
+        return std::nullopt;
+    // Coded data follow each scan header; tables and further scans may stand between scans.
+    while (segment->length >= 2 && segment->end() <= source.size()) {
+        const std::optional<FoundMarker> found = nextMarker(source, segment->end());
+        if (!found || found->marker == marker::startOfPicture)
+            return std::nullopt;
+        if (found->marker == marker::endOfPicture)
+            return found->offset + 2;
+        segment = readSegmentHeader(source, found->offset);
+        if (!segment)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+qint64 trailerStart(SegmentSource& source) { return findPictureEnd(source).value_or(source.size()); }
+
 bool holdsWholePicture(QByteArrayView jpeg)
 {
     MemorySegmentSource source(jpeg);
-    const std::optional<SegmentHeader> scan = walkSegments(source, [](const SegmentHeader& header) {
-        return header.isMarker() && header.marker != marker::startOfScan;
-    });
-    return scan && scan->isMarker() && scan->end() <= jpeg.size() && holdsEndOfPicture(jpeg.sliced(scan->end()));
+    return findPictureEnd(source).has_value();
 }
 
 } // namespace glimmora

@@ -41,9 +41,23 @@ std::optional<SegmentHeader> walkSegments(SegmentSource& source, const SegmentVi
 // the first segment that does not; nothing when the walk ran out of data first.
 std::optional<SegmentHeader> skipSegments(SegmentSource& source, bool (*skipped)(quint8 marker));
 
-// True when JPEG data run from SOI over whole segments to a scan that ends with EOI (FF D9
-// cannot occur inside coded data). The writers check their result with it, so that they never
-// put a truncated or foreign file in a picture's place.
+// Where the picture of JPEG data ends: just past the EOI (FF D9) that ends its last scan, as a
+// decoder reads it. The walk goes over whole segments to the first scan (an FF D9 inside an
+// embedded thumbnail is skipped with its segment), then through the coded data, where FF D9
+// cannot occur, and the segments between scans, up to the first EOI; an FF D9 in what follows
+// is not looked at. Nothing when the data run from SOI to no such EOI: a segment or scan that
+// runs past the data, a second SOI, no scan, or coded data that end first.
+std::optional<qint64> findPictureEnd(SegmentSource& source);
+
+// Where the bytes after the picture start, which belong to the file all the same (a maker's
+// preview pictures, the video of a motion photo, padding) and which every writer that keeps the
+// picture keeps after it, byte for byte: at the picture's end, and at the end of the data when
+// the picture does not end, as such a file has nothing after its picture.
+qint64 trailerStart(SegmentSource& source);
+
+// True when the picture of JPEG data ends (findPictureEnd); bytes may follow its end. The
+// writers check their result with it, so that they never put a truncated or foreign file in a
+// picture's place.
 bool holdsWholePicture(QByteArrayView jpeg);
 
 } // namespace glimmora

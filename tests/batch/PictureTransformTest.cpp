@@ -7,6 +7,7 @@
 #include "jpeg/Orientation.h"
 #include "jpeg/TurboJpeg.h"
 #include "support/JpegFixture.h"
+#include "support/PictureTrailer.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>
@@ -17,6 +18,8 @@
 #include <QTransform>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace glimmora {
 namespace {
@@ -270,6 +273,57 @@ TEST_F(PictureTransformTest, RemovingPictureDataSucceedsOnlyWhenThereWasSome)
     choices.makeCopy = false;
     EXPECT_EQ(transform(copy, RemovePictureData), QString());
     EXPECT_EQ(contentOf(copy), cleaned);
+}
+
+// Every change that keeps the picture keeps the bytes after its end (a camera's preview, the
+// video of a motion photo, or garbage) after the new picture's end.
+TEST_F(PictureTransformTest, EveryLosslessChangeKeepsTheBytesAfterThePicture)
+{
+    // The changed file; empty when nothing changed.
+    using Change = std::function<QString(const QString& path)>;
+    const auto copying = [this](TransformKind kind) {
+        return Change([this, kind](const QString& path) {
+            choices.makeCopy = true;
+            return transform(path, kind);
+        });
+    };
+    const auto byFormat = [this](const std::function<bool(PictureFormat&, const QString&)>& change) {
+        return Change([this, change](const QString& path) { return change(*formats.createFor(path), path) ? path : QString(); });
+    };
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"rotation", [this](const QString& path) { return transform(path, RotateRight); }},
+        {"rotation of a copy", copying(RotateRight)},
+        {"mirror of the picture as shown", [this](const QString& path) { return transform(path, MirrorTopBottom); }},
+        {"greyscale of a copy", copying(Greyscale)},
+        {"auto-rotation", [this](const QString& path) { return transform(path, AutoRotate); }},
+        {"picture data removal", [this](const QString& path) { return transform(path, RemovePictureData); }},
+        {"the orientation flag alone",
+         [this](const QString& path) {
+             choices.orientationMode = true;
+             return transform(path, RotateLeft);
+         }},
+        {"crop", byFormat([](PictureFormat& format, const QString& path) {
+             return format.losslessCopy(path, path, QRect(16, 16, 32, 16), 1);
+         })},
+        {"comment", byFormat([](PictureFormat& format, const QString& path) {
+             return format.writeComment(path, QStringLiteral("Kept"));
+         })},
+    };
+    for (const QByteArray& trailer : {test::pictureTrailer(), test::garbageTrailer()}) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(testing::Message() << change.what << " with a trailer of " << trailer.size() << " bytes");
+            choices = inPlace();
+            const QByteArray source = cameraJpeg({64, 32}, 6) + trailer;
+            const QString changed = change.change(write(source));
+            ASSERT_FALSE(changed.isEmpty());
+            const QByteArray bytes = contentOf(changed);
+            EXPECT_NE(bytes, source);
+            EXPECT_TRUE(test::keepsTrailer(bytes, trailer));
+        }
+    }
 }
 
 TEST_F(PictureTransformTest, AFormatWithoutTheOperationIsLeftAlone)

@@ -6,6 +6,7 @@
 #include "jpeg/TurboJpeg.h"
 
 #include "support/JpegFixture.h"
+#include "support/PictureTrailer.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
@@ -197,6 +198,54 @@ TEST_F(CliTransform, ByteCommandsLeaveEverythingElseToTheWholeTool)
     errStream.flush();
     EXPECT_TRUE(out.isEmpty());
     EXPECT_TRUE(err.isEmpty());
+}
+
+// Every command that keeps the picture keeps the bytes after its end after the new picture's end.
+TEST_F(CliTransform, EveryCommandKeepsTheBytesAfterThePicture)
+{
+    const struct {
+        const char* what;
+        QStringList arguments;  // the file goes last
+        QString changed;        // the name of the file that changes
+    } commands[] = {
+        {"rotate", {QStringLiteral("rotate")}, QStringLiteral("a.jpg")},
+        {"rotate a copy", {QStringLiteral("rotate-left"), QStringLiteral("--copy")}, QStringLiteral("Copy of a.jpg")},
+        {"crop", {QStringLiteral("crop"), QStringLiteral("--rect"), QStringLiteral("16,16,32,16")}, QStringLiteral("a.jpg")},
+        {"grey", {QStringLiteral("grey"), QStringLiteral("--keep-original")}, QStringLiteral("a.jpg")},
+        {"autorotate", {QStringLiteral("autorotate")}, QStringLiteral("a.jpg")},
+        {"the flag only", {QStringLiteral("mirror"), QStringLiteral("--flag-only")}, QStringLiteral("a.jpg")},
+        {"orient", {QStringLiteral("orient"), QStringLiteral("--value"), QStringLiteral("3")}, QStringLiteral("a.jpg")},
+    };
+    for (const QByteArray& trailer : {test::pictureTrailer(), test::garbageTrailer()}) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(testing::Message() << command.what << " with a trailer of " << trailer.size() << " bytes");
+            for (const QString& name : files())
+                QFile::remove(folder.file(name));
+            const QByteArray source = jpegWithOrientation(6) + trailer;
+            const QString picture = folder.write(QStringLiteral("a.jpg"), source);
+
+            const CliRun run = runWith(command.arguments + QStringList{picture});
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            const QByteArray bytes = contentOf(folder.file(command.changed));
+            EXPECT_NE(bytes, source);
+            EXPECT_TRUE(test::keepsTrailer(bytes, trailer));
+        }
+    }
+}
+
+// The commands glimmora-cli runs before it loads the rest of itself change two bytes in place.
+TEST_F(CliTransform, ByteCommandsKeepTheBytesAfterThePicture)
+{
+    const QByteArray trailer = test::pictureTrailer();
+    const QString picture = folder.write(QStringLiteral("a.jpg"), jpegWithOrientation(1) + trailer);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    CliStreams streams{outStream, errStream};
+
+    EXPECT_EQ(runByteCommand({QStringLiteral("rotate"), QStringLiteral("--flag-only"), picture}, streams), 0);
+    EXPECT_EQ(runByteCommand({QStringLiteral("orient"), picture, QStringLiteral("8")}, streams), 0);
+    EXPECT_EQ(readOrientation(picture), 8);
+    EXPECT_TRUE(test::keepsTrailer(contentOf(picture), trailer));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "jpeg/LosslessTransform.h"
 #include "jpeg/Orientation.h"
 
+#include "support/PictureTrailer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -391,6 +393,10 @@ TEST(LosslessTransformSamples, RotatingRightMatchesJpegtran)
         const QString copy = folder.write(name, original);
         ASSERT_TRUE(transformInPlace(copy, turn(TransformOperation::RotateRight), true, 1).ok());
         const QByteArray turned = test::fileBytes(copy);
+        // The bytes after the picture's end (Nikon's E775 pads its files with zeros) follow the
+        // turned picture.
+        MemorySegmentSource originalBytes(original);
+        EXPECT_TRUE(test::keepsTrailer(turned, original.sliced(trailerStart(originalBytes))));
 
         const QByteArray reference = jpegtran({QStringLiteral("-trim"), QStringLiteral("-copy"), QStringLiteral("all"),
                                                QStringLiteral("-rotate"), QStringLiteral("90")},
