@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, TagNames,
         NameCase{DirectoryKind::CasioMakerNote, 0x0106, "Exposure mode", "  "},
         NameCase{DirectoryKind::CasioMakerNote, 0x0019, nullptr, "  "},
         NameCase{DirectoryKind::FujiMakerNote, 0x1100, "Cont. taking/bracket", "  "},
+        NameCase{DirectoryKind::OlympusEquipment, 0x0203, "Lens model", "    "},
+        NameCase{DirectoryKind::OlympusCameraSettings, 0x0529, "Art filter", "    "},
+        NameCase{DirectoryKind::OlympusRawDevelopment, 0x010B, "Raw development edit status", "    "},
+        NameCase{DirectoryKind::OlympusRawDevelopment2, 0x0121, "Raw development art filter", "    "},
+        NameCase{DirectoryKind::OlympusImageProcessing, 0x1200, "Faces detected", "    "},
+        NameCase{DirectoryKind::OlympusImageProcessing, 0x0635, nullptr, "    "},
+        NameCase{DirectoryKind::OlympusFocusInfo, 0x1500, "Sensor temperature", "    "},
         NameCase{DirectoryKind::None, 0x010F, nullptr, ""}));
 
 TEST(TagDictionary, SizesOfTheDictionaries)
@@ -63,10 +70,10 @@ TEST(TagDictionary, SizesOfTheDictionaries)
         EXPECT_EQ(qsizetype(tagDictionary(kind).size()), size) << int(kind);
 }
 
-// Looking tags up by halving needs them in order.
+// Looking tags up by halving needs them in order, in every family.
 TEST(TagDictionary, TagsAreInOrder)
 {
-    for (int kind = 0; kind <= 20; ++kind) {
+    for (int kind = 0; kind <= int(DirectoryKind::CasioSecondMakerNote); ++kind) {
         const std::span<const TagDescription> tags = tagDictionary(DirectoryKind(kind));
         EXPECT_TRUE(std::ranges::is_sorted(tags, std::ranges::less_equal{}, &TagDescription::tag)) << kind;
         EXPECT_EQ(std::ranges::adjacent_find(tags, {}, &TagDescription::tag), tags.end()) << kind;
@@ -153,6 +160,33 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, Enumerations,
         ValueCase{DirectoryKind::CasioMakerNote, 25, 3, "Strong"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1001, 2, "Soft"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1302, 1, "Overexposure (>1/1000s, F11)"},
+        // Two SHORTs come folded as first × 65536 + second.
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0104, 0x1102, "1.102"},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0205, 925, "F3.5"},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0206, 0, ""},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x1001, 5, "FL-36"},
+        // The E-420 writes "0 257": single AF, with the bits of S-AF and the AF sensor.
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 257, "Single AF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 0x00020004, "Continuous AF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 10, "MF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 1, ""},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0302, 0x00010100, "AF used"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0302, 16, "AF not used"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0400, 0x05, "On, Red-eye"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0400, 0x40, ""},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x050A, 8, "Auto"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0520, 0x00010002, "Vivid"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0520, 256, "Monotone"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0604, 2, "On, mode 2"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment, 0x010C, 0x21, "WB color temp, Color space"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment, 0x010C, 0, "None"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment2, 0x010A, 8, ""},
+        ValueCase{DirectoryKind::OlympusRawDevelopment2, 0x0110, 4, "Red"},
+        ValueCase{DirectoryKind::OlympusImageProcessing, 0x101C, 0x00000001, "Off"},
+        ValueCase{DirectoryKind::OlympusImageProcessing, 0x101C, 0x00010000, "Live composite"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x1201, 0x00010000, "On"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x1208, 1, "On"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x0308, 6, ""},
         ValueCase{DirectoryKind::None, 0x0103, 1, ""}));
 
 TEST(ExifTranslations, ReadsPairsAfterTheByteOrderMark)
