@@ -212,7 +212,7 @@ const SampleRows sampleRows[] = {
     {"Nikon_E900_1.jpg", {{"Exposure time", "33.3 ms (1/30 s)"}, {"F-Number of lens", "F2.4"}, {"Flash", "On"},
                           {"Exif version", "2.0"}}},
     {"Olympus_C960.jpg", {{"Exposure time", "2.9 ms (1/345 s)"}, {"F-Number of lens", "F8.0"},
-                          {"Focal length", "5.6 mm"}, {"Image width", "1280 px"}}},
+                          {"Focal length", "5.6 mm"}, {"Image width", "1280 px"}, {"  B&W mode", "Off"}}},
     {"Olympus_E-420.jpg", {{"Exposure time", "5.0 ms (1/200 s)"}, {"F-Number of lens", "F8.0"},
                            {"Flash", "Off, Auto mode"}, {"Exif version", "2.21"}, {"Focal length", "24.0 mm"},
                            {"    Body firmware version", "1.102"}, {"    Max aperture at max focal", "F5.6"},

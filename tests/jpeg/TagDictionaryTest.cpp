@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, TagNames,
         NameCase{DirectoryKind::CasioMakerNote, 0x0106, "Exposure mode", "  "},
         NameCase{DirectoryKind::CasioMakerNote, 0x0019, nullptr, "  "},
         NameCase{DirectoryKind::FujiMakerNote, 0x1100, "Cont. taking/bracket", "  "},
+        NameCase{DirectoryKind::OlympusMakerNote, 0x0207, "Software release", "  "},
+        NameCase{DirectoryKind::OlympusMakerNote, 0x2040, "Image processing", "  "},
         NameCase{DirectoryKind::OlympusEquipment, 0x0203, "Lens model", "    "},
         NameCase{DirectoryKind::OlympusCameraSettings, 0x0529, "Art filter", "    "},
         NameCase{DirectoryKind::OlympusRawDevelopment, 0x010B, "Raw development edit status", "    "},
@@ -64,7 +66,7 @@ TEST(TagDictionary, SizesOfTheDictionaries)
         {DirectoryKind::Interoperability, 5}, {DirectoryKind::CanonMakerNote, 5},
         {DirectoryKind::CanonCameraSettings, 23}, {DirectoryKind::CanonShotInfo, 5},
         {DirectoryKind::CanonCustomFunctions, 13}, {DirectoryKind::NikonMakerNote, 8},
-        {DirectoryKind::NikonTiffMakerNote, 19}, {DirectoryKind::OlympusMakerNote, 7},
+        {DirectoryKind::NikonTiffMakerNote, 19}, {DirectoryKind::OlympusMakerNote, 106},
         {DirectoryKind::CasioMakerNote, 22}, {DirectoryKind::FujiMakerNote, 16}, {DirectoryKind::None, 0}};
     for (const auto& [kind, size] : sizes)
         EXPECT_EQ(qsizetype(tagDictionary(kind).size()), size) << int(kind);
@@ -160,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, Enumerations,
         ValueCase{DirectoryKind::CasioMakerNote, 25, 3, "Strong"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1001, 2, "Soft"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1302, 1, "Overexposure (>1/1000s, F11)"},
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x0201, 3, "SHQ"},
         // Two SHORTs come folded as first × 65536 + second.
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x1015, 0x00020006, "5500 Kelvin"},
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x1015, 1, "Auto"},
         ValueCase{DirectoryKind::OlympusEquipment, 0x0104, 0x1102, "1.102"},
         ValueCase{DirectoryKind::OlympusEquipment, 0x0205, 925, "F3.5"},
         ValueCase{DirectoryKind::OlympusEquipment, 0x0206, 0, ""},
