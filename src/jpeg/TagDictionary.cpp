@@ -48,6 +48,8 @@ const TagFamily* familyOf(DirectoryKind kind)
         return &olympusImageProcessingTagFamily;
     case DirectoryKind::OlympusFocusInfo:
         return &olympusFocusInfoTagFamily;
+    case DirectoryKind::CasioSecondMakerNote:
+        return &casioSecondTagFamily;
     default:
         return nullptr;
     }
@@ -92,6 +94,7 @@ QString nameIndentation(DirectoryKind kind)
     case DirectoryKind::NikonTiffMakerNote:
     case DirectoryKind::OlympusMakerNote:
     case DirectoryKind::CasioMakerNote:
+    case DirectoryKind::CasioSecondMakerNote:
     case DirectoryKind::FujiMakerNote:
         return QStringLiteral("  ");
     default:

@@ -42,6 +42,7 @@ extern constinit const TagFamily olympusRawDevelopment2TagFamily;
 extern constinit const TagFamily olympusImageProcessingTagFamily;
 extern constinit const TagFamily olympusFocusInfoTagFamily;
 extern constinit const TagFamily casioTagFamily;
+extern constinit const TagFamily casioSecondTagFamily;
 extern constinit const TagFamily fujiTagFamily;
 
 } // namespace glimmora

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, TagNames,
         NameCase{DirectoryKind::OlympusImageProcessing, 0x1200, "Faces detected", "    "},
         NameCase{DirectoryKind::OlympusImageProcessing, 0x0635, nullptr, "    "},
         NameCase{DirectoryKind::OlympusFocusInfo, 0x1500, "Sensor temperature", "    "},
+        NameCase{DirectoryKind::CasioSecondMakerNote, 0x3007, "BestShot mode", "  "},
+        NameCase{DirectoryKind::CasioSecondMakerNote, 0x0001, nullptr, "  "},
         NameCase{DirectoryKind::None, 0x010F, nullptr, ""}));
 
 TEST(TagDictionary, SizesOfTheDictionaries)
@@ -192,6 +194,12 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, Enumerations,
         ValueCase{DirectoryKind::OlympusFocusInfo, 0x1201, 0x00010000, "On"},
         ValueCase{DirectoryKind::OlympusFocusInfo, 0x1208, 1, "On"},
         ValueCase{DirectoryKind::OlympusFocusInfo, 0x0308, 6, ""},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3000, 6, "Best shot"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3000, 0x00020000, "Program AE"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3003, 5, "Infinity"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3007, 15, ""},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3020, 0x00120000, "Anti-shake"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3020, 1, ""},
         ValueCase{DirectoryKind::None, 0x0103, 1, ""}));
 
 TEST(ExifTranslations, ReadsPairsAfterTheByteOrderMark)
