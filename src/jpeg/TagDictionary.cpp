@@ -36,6 +36,20 @@ const TagFamily* familyOf(DirectoryKind kind)
         return &casioTagFamily;
     case DirectoryKind::FujiMakerNote:
         return &fujiTagFamily;
+    case DirectoryKind::OlympusEquipment:
+        return &olympusEquipmentTagFamily;
+    case DirectoryKind::OlympusCameraSettings:
+        return &olympusCameraSettingsTagFamily;
+    case DirectoryKind::OlympusRawDevelopment:
+        return &olympusRawDevelopmentTagFamily;
+    case DirectoryKind::OlympusRawDevelopment2:
+        return &olympusRawDevelopment2TagFamily;
+    case DirectoryKind::OlympusImageProcessing:
+        return &olympusImageProcessingTagFamily;
+    case DirectoryKind::OlympusFocusInfo:
+        return &olympusFocusInfoTagFamily;
+    case DirectoryKind::CasioSecondMakerNote:
+        return &casioSecondTagFamily;
     default:
         return nullptr;
     }
@@ -68,12 +82,19 @@ QString nameIndentation(DirectoryKind kind)
     case DirectoryKind::CanonCameraSettings:
     case DirectoryKind::CanonShotInfo:
     case DirectoryKind::CanonCustomFunctions:
+    case DirectoryKind::OlympusEquipment:
+    case DirectoryKind::OlympusCameraSettings:
+    case DirectoryKind::OlympusRawDevelopment:
+    case DirectoryKind::OlympusRawDevelopment2:
+    case DirectoryKind::OlympusImageProcessing:
+    case DirectoryKind::OlympusFocusInfo:
         return QStringLiteral("    ");
     case DirectoryKind::CanonMakerNote:
     case DirectoryKind::NikonMakerNote:
     case DirectoryKind::NikonTiffMakerNote:
     case DirectoryKind::OlympusMakerNote:
     case DirectoryKind::CasioMakerNote:
+    case DirectoryKind::CasioSecondMakerNote:
     case DirectoryKind::FujiMakerNote:
         return QStringLiteral("  ");
     default:

@@ -35,7 +35,7 @@ std::span<const TagDescription> tagDictionary(DirectoryKind kind);
 const TagDescription* describeTag(DirectoryKind kind, quint16 tag);
 
 // What is put in front of a name of the kind: nothing for the standard directories, two blanks
-// for a maker note, four for the arrays inside Canon's.
+// for a maker note, four for the arrays inside Canon's and the directories inside Olympus's.
 QString nameIndentation(DirectoryKind kind);
 
 // The English text of an inline value, by the enumerations and the few value patterns of the

@@ -35,7 +35,14 @@ extern constinit const TagFamily canonCustomFunctionTagFamily;
 extern constinit const TagFamily nikonFirstTagFamily;
 extern constinit const TagFamily nikonSecondTagFamily;
 extern constinit const TagFamily olympusTagFamily;
+extern constinit const TagFamily olympusEquipmentTagFamily;
+extern constinit const TagFamily olympusCameraSettingsTagFamily;
+extern constinit const TagFamily olympusRawDevelopmentTagFamily;
+extern constinit const TagFamily olympusRawDevelopment2TagFamily;
+extern constinit const TagFamily olympusImageProcessingTagFamily;
+extern constinit const TagFamily olympusFocusInfoTagFamily;
 extern constinit const TagFamily casioTagFamily;
+extern constinit const TagFamily casioSecondTagFamily;
 extern constinit const TagFamily fujiTagFamily;
 
 } // namespace glimmora

@@ -49,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, TagNames,
         NameCase{DirectoryKind::CasioMakerNote, 0x0106, "Exposure mode", "  "},
         NameCase{DirectoryKind::CasioMakerNote, 0x0019, nullptr, "  "},
         NameCase{DirectoryKind::FujiMakerNote, 0x1100, "Cont. taking/bracket", "  "},
+        NameCase{DirectoryKind::OlympusMakerNote, 0x0207, "Software release", "  "},
+        NameCase{DirectoryKind::OlympusMakerNote, 0x2040, "Image processing", "  "},
+        NameCase{DirectoryKind::OlympusEquipment, 0x0203, "Lens model", "    "},
+        NameCase{DirectoryKind::OlympusCameraSettings, 0x0529, "Art filter", "    "},
+        NameCase{DirectoryKind::OlympusRawDevelopment, 0x010B, "Raw development edit status", "    "},
+        NameCase{DirectoryKind::OlympusRawDevelopment2, 0x0121, "Raw development art filter", "    "},
+        NameCase{DirectoryKind::OlympusImageProcessing, 0x1200, "Faces detected", "    "},
+        NameCase{DirectoryKind::OlympusImageProcessing, 0x0635, nullptr, "    "},
+        NameCase{DirectoryKind::OlympusFocusInfo, 0x1500, "Sensor temperature", "    "},
+        NameCase{DirectoryKind::CasioSecondMakerNote, 0x3007, "BestShot mode", "  "},
+        NameCase{DirectoryKind::CasioSecondMakerNote, 0x0001, nullptr, "  "},
         NameCase{DirectoryKind::None, 0x010F, nullptr, ""}));
 
 TEST(TagDictionary, SizesOfTheDictionaries)
@@ -57,16 +68,16 @@ TEST(TagDictionary, SizesOfTheDictionaries)
         {DirectoryKind::Interoperability, 5}, {DirectoryKind::CanonMakerNote, 5},
         {DirectoryKind::CanonCameraSettings, 23}, {DirectoryKind::CanonShotInfo, 5},
         {DirectoryKind::CanonCustomFunctions, 13}, {DirectoryKind::NikonMakerNote, 8},
-        {DirectoryKind::NikonTiffMakerNote, 19}, {DirectoryKind::OlympusMakerNote, 7},
+        {DirectoryKind::NikonTiffMakerNote, 19}, {DirectoryKind::OlympusMakerNote, 106},
         {DirectoryKind::CasioMakerNote, 22}, {DirectoryKind::FujiMakerNote, 16}, {DirectoryKind::None, 0}};
     for (const auto& [kind, size] : sizes)
         EXPECT_EQ(qsizetype(tagDictionary(kind).size()), size) << int(kind);
 }
 
-// Looking tags up by halving needs them in order.
+// Looking tags up by halving needs them in order, in every family.
 TEST(TagDictionary, TagsAreInOrder)
 {
-    for (int kind = 0; kind <= 20; ++kind) {
+    for (int kind = 0; kind <= int(DirectoryKind::CasioSecondMakerNote); ++kind) {
         const std::span<const TagDescription> tags = tagDictionary(DirectoryKind(kind));
         EXPECT_TRUE(std::ranges::is_sorted(tags, std::ranges::less_equal{}, &TagDescription::tag)) << kind;
         EXPECT_EQ(std::ranges::adjacent_find(tags, {}, &TagDescription::tag), tags.end()) << kind;
@@ -153,6 +164,42 @@ INSTANTIATE_TEST_SUITE_P(TagDictionary, Enumerations,
         ValueCase{DirectoryKind::CasioMakerNote, 25, 3, "Strong"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1001, 2, "Soft"},
         ValueCase{DirectoryKind::FujiMakerNote, 0x1302, 1, "Overexposure (>1/1000s, F11)"},
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x0201, 3, "SHQ"},
+        // Two SHORTs come folded as first × 65536 + second.
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x1015, 0x00020006, "5500 Kelvin"},
+        ValueCase{DirectoryKind::OlympusMakerNote, 0x1015, 1, "Auto"},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0104, 0x1102, "1.102"},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0205, 925, "F3.5"},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x0206, 0, ""},
+        ValueCase{DirectoryKind::OlympusEquipment, 0x1001, 5, "FL-36"},
+        // The E-420 writes "0 257": single AF, with the bits of S-AF and the AF sensor.
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 257, "Single AF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 0x00020004, "Continuous AF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 10, "MF"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0301, 1, ""},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0302, 0x00010100, "AF used"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0302, 16, "AF not used"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0400, 0x05, "On, Red-eye"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0400, 0x40, ""},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x050A, 8, "Auto"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0520, 0x00010002, "Vivid"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0520, 256, "Monotone"},
+        ValueCase{DirectoryKind::OlympusCameraSettings, 0x0604, 2, "On, mode 2"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment, 0x010C, 0x21, "WB color temp, Color space"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment, 0x010C, 0, "None"},
+        ValueCase{DirectoryKind::OlympusRawDevelopment2, 0x010A, 8, ""},
+        ValueCase{DirectoryKind::OlympusRawDevelopment2, 0x0110, 4, "Red"},
+        ValueCase{DirectoryKind::OlympusImageProcessing, 0x101C, 0x00000001, "Off"},
+        ValueCase{DirectoryKind::OlympusImageProcessing, 0x101C, 0x00010000, "Live composite"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x1201, 0x00010000, "On"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x1208, 1, "On"},
+        ValueCase{DirectoryKind::OlympusFocusInfo, 0x0308, 6, ""},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3000, 6, "Best shot"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3000, 0x00020000, "Program AE"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3003, 5, "Infinity"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3007, 15, ""},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3020, 0x00120000, "Anti-shake"},
+        ValueCase{DirectoryKind::CasioSecondMakerNote, 0x3020, 1, ""},
         ValueCase{DirectoryKind::None, 0x0103, 1, ""}));
 
 TEST(ExifTranslations, ReadsPairsAfterTheByteOrderMark)
