@@ -59,9 +59,9 @@ private:
     static inline qint64 peak_ = 0;
 };
 
-inline void checkBound(const char* what, qint64 measured, qint64 inputSize, qint64 perInputByte)
+inline void checkBound(const char* what, qint64 measured, qint64 inputSize, qint64 perInputByte, qint64 extra = 0)
 {
-    const qint64 bound = fixedAllowance + perInputByte * inputSize;
+    const qint64 bound = fixedAllowance + extra + perInputByte * inputSize;
     if (measured <= bound)
         return;
     std::fprintf(stderr, "%s: %lld for an input of %lld bytes, more than %lld\n", what, static_cast<long long>(measured),
@@ -92,13 +92,16 @@ inline qint64 handedOut(const ExifData& data)
     return units;
 }
 
-// Runs the work, measured, and checks the peak of its memory against the input.
+// Runs the work, measured, and checks the peak of its memory against the input. Work that
+// decodes pictures may also take their pixels, which a file's few bytes can declare by the
+// million; the decoders hold them to a fixed number a file.
 template <typename Work>
-void checkBoundedMemory(qint64 inputSize, Work&& work)
+void checkBoundedMemory(qint64 inputSize, Work&& work, qint64 decodedPixels = 0)
 {
+    constexpr qint64 bytesPerDecodedPixel = 4;
     AllocationMeter::start();
     work();
-    checkBound("memory", AllocationMeter::stop(), inputSize, memoryPerInputByte);
+    checkBound("memory", AllocationMeter::stop(), inputSize, memoryPerInputByte, bytesPerDecodedPixel * decodedPixels);
 }
 
 // Runs the reading of EXIF data and what is handed out of it, and checks both against the input.

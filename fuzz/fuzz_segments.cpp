@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to everything that walks the segments of a JPEG file in memory: the
 // picture-data collector with and without wishes, the structure walk with its decoding of
 // embedded pictures, the thumbnail search, the search for the picture's end and the two
-// writers' rewriting. None takes memory beyond a fixed multiple of the file.
+// writers' rewriting. None takes memory beyond a fixed multiple of the file, besides the pixels
+// of the embedded pictures the structure walk decodes.
 #include "BoundedWork.h"
 
 #include "jpeg/CommentSegment.h"
@@ -37,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         withoutPictureData(source);
         withCommentSegment(source, *commentPayload(QStringLiteral("Fuzz")));
         withCommentSegment(source, {});
-    });
+    }, PixelAllowance::perFile);
     return 0;
 }
