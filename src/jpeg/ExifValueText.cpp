@@ -149,15 +149,30 @@ QString inlineNumberText(const ExifEntry& entry, const ExifData& data, const Exi
     return named->isEmpty() ? QString() : wording.text(*named);
 }
 
+// Two SHORTs in the entry are one number to the enumerations that know them (Canon's and
+// Nikon's pairs); any other pair is the two numbers it holds, a size or a balance.
+bool showsItsElements(const ExifEntry& entry)
+{
+    return entry.dataAtOffset() || (entry.count > 1 && !enumerationText(entry.kind, entry.tag, inlineNumber(entry)));
+}
+
 QString numberText(const EntryData& data, const ExifData& exifData, const ExifWording& wording)
 {
-    if (data.entry.dataAtOffset())
+    if (showsItsElements(data.entry))
         return numberListText(data.elements);
     return inlineNumberText(data.entry, exifData, wording);
 }
 
+// Maker notes keep preview pictures in entries of their own; their bytes mean nothing as text.
+bool holdsAJpegPicture(const EntryData& data)
+{
+    return holdsBytes(data.entry.type) && data.entry.dataAtOffset() && data.bytes.startsWith("\xFF\xD8\xFF");
+}
+
 QString textByType(const EntryData& data, const ExifData& exifData, const ExifWording& wording)
 {
+    if (holdsAJpegPicture(data))
+        return wording.format("JPEG picture, %d bytes", {qint64(data.bytes.size())});
     switch (data.entry.type) {
     case tiff::Byte:
         return byteText(data);

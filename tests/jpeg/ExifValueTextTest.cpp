@@ -241,7 +241,13 @@ INSTANTIATE_TEST_SUITE_P(Types, EntryText, testing::Values(
               "Off, Compulsory flash suppression"},
     EntryCase{"MeteringMode", exifPointer, [](B& b, int d) { b.addShort(d, 0x9207, 5); }, 0x9207, "Pattern"},
     EntryCase{"NoEnumerationText", exifPointer, [](B& b, int d) { b.addShort(d, 0x9207, 77); }, 0x9207, "77"},
-    EntryCase{"PixelWidthWithoutUnits", exifPointer, [](B& b, int d) { b.addLong(d, 0xA002, 640); }, 0xA002, "640"}));
+    EntryCase{"PixelWidthWithoutUnits", exifPointer, [](B& b, int d) { b.addLong(d, 0xA002, 640); }, 0xA002, "640"},
+    // Two SHORTs in the entry that no enumeration knows: a size, a page and its count.
+    EntryCase{"InlinePairShowsBothNumbers", 0,
+              [](B& b, int d) { b.add(d, 0x0129, tiff::Short, 2, b.shortBytes(1) + b.shortBytes(3)); }, 0x0129, "1, 3"},
+    EntryCase{"EmbeddedPictureByItsSize", exifPointer,
+              [](B& b, int d) { b.addUndefined(d, 0xA40B, QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(16, 'x')); },
+              0xA40B, "JPEG picture, 20 bytes"}));
 
 TEST(ValueText, PixelSizesWithUnitsWhenAsked)
 {
