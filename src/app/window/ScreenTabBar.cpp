@@ -9,7 +9,8 @@ ScreenTabBar::ScreenTabBar(ScreenTabs group, QWidget* parent) : QTabBar(parent),
     setDrawBase(true);
     setExpanding(false);
     for (const ScreenTab& tab : tabsOf(group)) {
-        addTab(tab.title);
+        const int index = addTab(tab.title);
+        setTabToolTip(index, tab.toolTip);
         values_.append(tab.value);
     }
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
@@ -22,6 +23,11 @@ void ScreenTabBar::showScreen(quint64 value)
 {
     const QSignalBlocker quiet(this);
     setCurrentIndex(int(values_.indexOf(value)));
+}
+
+void ScreenTabBar::setScreenEnabled(quint64 value, bool enabled)
+{
+    setTabEnabled(int(values_.indexOf(value)), enabled);
 }
 
 } // namespace glimmora

@@ -16,6 +16,7 @@ public:
     ScreenTabs group() const { return group_; }
     // Marks the tab of the value without asking for its screen again.
     void showScreen(quint64 value);
+    void setScreenEnabled(quint64 value, bool enabled);
 
 signals:
     void screenChosen(quint64 value);

@@ -24,12 +24,18 @@ constexpr std::pair<quint64, int> screenTexts[] = {
     {ScreenValue::ActionList, 33432},
 };
 
+// The tool tips of the picture screen's tabs, which say what each page shows.
+constexpr std::pair<quint64, int> pictureTabToolTips[] = {
+    {ScreenValue::StandardView, 33130}, {ScreenValue::PictureData, 33131}, {ScreenValue::PictureStructure, 33261},
+    {ScreenValue::Binary, 33171},       {ScreenValue::Histogram, 33175},   {ScreenValue::QualityLevel, 33234},
+};
+
 QList<ScreenTab> tabsWithin(quint64 mask)
 {
     QList<ScreenTab> tabs;
     for (const auto& [value, number] : screenTexts) {
         if (value & mask)
-            tabs.append({value, text(number)});
+            tabs.append({value, text(number), {}});
     }
     return tabs;
 }
@@ -71,6 +77,12 @@ QList<ScreenTab> tabsOf(ScreenTabs tabs)
         // The picture screen calls its first page "Picture", not by the command's text.
         QList<ScreenTab> pages = tabsWithin(ScreenValue::StandardViewFamily);
         pages.first().title = text(33128);
+        for (ScreenTab& page : pages) {
+            for (const auto& [value, number] : pictureTabToolTips) {
+                if (value == page.value)
+                    page.toolTip = text(number);
+            }
+        }
         return pages;
     }
     case ScreenTabs::None:

@@ -63,6 +63,7 @@ ScreenTabs screenTabs(quint64 value);
 struct ScreenTab {
     quint64 value;
     QString title;
+    QString toolTip;
 };
 // The tabs of a tab bar, in their order.
 QList<ScreenTab> tabsOf(ScreenTabs tabs);
