@@ -1,0 +1,107 @@
+#include "InformationPages.h"
+
+#include "MiddleElidedLabel.h"
+#include "PictureDataPage.h"
+
+#include "app/window/PlaceholderScreen.h"
+#include "app/window/ScreenValues.h"
+
+#include "views/SettingColour.h"
+
+#include "core/MessageFormat.h"
+#include "core/StringTable.h"
+#include "jpeg/PictureDataOptions.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace glimmora {
+namespace {
+
+// The page keeps this distance from the sides of the screen.
+constexpr int sideMargin = 10;
+// A little room between the tabs and the title.
+constexpr int headerTopMargin = 4;
+
+// The title of each page, with the picture's file name in it.
+constexpr std::pair<quint64, int> pageTitles[] = {
+    {ScreenValue::PictureData, 32804}, {ScreenValue::PictureStructure, 33606}, {ScreenValue::Binary, 33172},
+    {ScreenValue::Histogram, 33191},   {ScreenValue::QualityLevel, 33257},
+};
+
+int titleTextOf(quint64 page)
+{
+    for (const auto& [value, number] : pageTitles) {
+        if (value == page)
+            return number;
+    }
+    return 0;
+}
+
+} // namespace
+
+InformationPages::InformationPages(SettingsStore& settings, QWidget* parent)
+    : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
+      pictureData_(new PictureDataPage(pictureDataOptions(settings))), notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
+{
+    // The header stands on the background of the picture screens.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, settingColour(settings, QStringLiteral("BackgroundColor")));
+    colours.setColor(QPalette::WindowText, settingColour(settings, QStringLiteral("TextColor")));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    pathLine_->setObjectName(QStringLiteral("picturePath"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(sideMargin, headerTopMargin, sideMargin, sideMargin);
+    layout->setSpacing(0);
+    layout->addWidget(title_);
+    layout->addWidget(pathLine_);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(pages_, 1);
+    pages_->addWidget(pictureData_);
+    pages_->addWidget(notBuilt_);
+}
+
+bool InformationPages::hasPage(quint64 value)
+{
+    // The other pages follow; their tabs stay disabled until then.
+    return value == ScreenValue::PictureData;
+}
+
+void InformationPages::showPage(quint64 page, const QString& path)
+{
+    page_ = page;
+    path_ = path;
+    if (page == ScreenValue::PictureData) {
+        pictureData_->showPicture(path);
+        pages_->setCurrentWidget(pictureData_);
+    } else {
+        pages_->setCurrentWidget(notBuilt_);
+    }
+    updateHeader();
+}
+
+void InformationPages::reload()
+{
+    if (page_ == ScreenValue::PictureData)
+        pictureData_->reload();
+}
+
+void InformationPages::updateHeader()
+{
+    title_->setText(formatMessage(text(titleTextOf(page_)), {QFileInfo(path_).fileName()}));
+    pathLine_->setFullText(u'(' + path_ + u')');
+}
+
+} // namespace glimmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QStackedWidget;
+
+namespace glimmora {
+
+class MiddleElidedLabel;
+class PictureDataPage;
+class SettingsStore;
+
+// The information pages of the current picture: a header that names the page and the
+// picture, and below it the page, a little in from the sides.
+class InformationPages : public QWidget {
+public:
+    // The pages read their options and colours from the settings once, when they are made.
+    explicit InformationPages(SettingsStore& settings, QWidget* parent = nullptr);
+
+    // Whether the page of the screen value is built.
+    static bool hasPage(quint64 value);
+
+    // Shows the page of the screen value, one of the information pages, for the picture.
+    void showPage(quint64 page, const QString& path);
+    // Reads the picture shown again.
+    void reload();
+    const QString& path() const { return path_; }
+
+    PictureDataPage& pictureData() { return *pictureData_; }
+
+private:
+    void updateHeader();
+
+    quint64 page_ = 0;
+    QString path_;
+    QLabel* title_;
+    MiddleElidedLabel* pathLine_;
+    QStackedWidget* pages_;
+    PictureDataPage* pictureData_;
+    QLabel* notBuilt_;
+};
+
+} // namespace glimmora
