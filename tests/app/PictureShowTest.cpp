@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/commands/CommandTable.h"
+#include "app/information/PicturePagesScreen.h"
 #include "core/StringTable.h"
 #include "views/ControlButtonBar.h"
 #include "views/PictureView.h"
@@ -32,7 +33,7 @@ bool showRunning(MainWindow& window) { return window.commandState().showOrMediaR
 StandardViewScreen& standardView(MainWindow& window)
 {
     window.setScreen(S::StandardView);
-    return dynamic_cast<StandardViewScreen&>(*window.currentScreen());
+    return dynamic_cast<PicturePagesScreen&>(*window.currentScreen()).standardView();
 }
 
 // Chooses the first entry of the menu that is about to open, as the user does.
@@ -64,8 +65,7 @@ TEST_F(PictureShowTest, CtrlSStartsAShowThatMovesOnWithTheTimerAndF11StopsIt)
     EXPECT_EQ(window->displayState().screen(), S::StandardView);
     ASSERT_TRUE(waitUntil([&] { return window->currentList().entries().currentIndex() != first; }));
 
-    auto* screen = dynamic_cast<StandardViewScreen*>(window->currentScreen());
-    ASSERT_NE(screen, nullptr);
+    StandardViewScreen* screen = &standardView(*window);
     EXPECT_TRUE(screen->pictureView().isPictureOnly());
 
     pressKey(*window, Qt::Key_F11, 2'000'000);
@@ -108,8 +108,7 @@ TEST_F(PictureShowTest, CtrlZSwitchesTheStandardViewsZoomMode)
     auto window = openWindow({}, {}, true);
     activate(*window);
     window->setScreen(S::StandardView);
-    auto* screen = dynamic_cast<StandardViewScreen*>(window->currentScreen());
-    ASSERT_NE(screen, nullptr);
+    StandardViewScreen* screen = &standardView(*window);
     ASSERT_TRUE(window->runCommand(Command::ZoomMode));
     EXPECT_TRUE(screen->pictureView().isZoomed());
     EXPECT_FALSE(commandEnabled(Command::StartShow, window->commandState())) << "no show while zoomed";
@@ -122,7 +121,7 @@ TEST_F(PictureShowTest, AKeyPausesTheShowBeforeItsOwnWorkAndAnotherScreenStopsIt
     auto window = openWindow({}, {}, true);
     activate(*window);
     ASSERT_TRUE(window->runCommand(Command::StartShow));
-    auto& screen = dynamic_cast<StandardViewScreen&>(*window->currentScreen());
+    StandardViewScreen& screen = standardView(*window);
     const QToolButton* pause = screen.controlButtons().button(Command::PauseShow);
     ASSERT_NE(pause, nullptr);
     const int first = window->currentList().entries().currentIndex();

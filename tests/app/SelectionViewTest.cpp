@@ -9,7 +9,7 @@
 #include "views/OverviewModel.h"
 #include "views/OverviewPage.h"
 #include "views/SideBySideView.h"
-#include "views/StandardViewScreen.h"
+#include "app/information/PicturePagesScreen.h"
 #include "views/FolderTreeModel.h"
 #include "views/FolderTreeView.h"
 
@@ -139,7 +139,7 @@ TEST_F(SelectionViewTest, TheDisplayStylesFollowTheCurrentList)
     EXPECT_EQ(window->currentList().selection().count(), 2);
     EXPECT_FALSE(window->command(Command::SelectAll)->isEnabled());
     window->setScreen(S::StandardView);
-    EXPECT_NE(dynamic_cast<StandardViewScreen*>(window->currentScreen()), nullptr);
+    EXPECT_NE(dynamic_cast<PicturePagesScreen*>(window->currentScreen()), nullptr);
     window->setScreen(S::SideBySideView);
     EXPECT_NE(dynamic_cast<SideBySideView*>(window->currentScreen()), nullptr);
 }

@@ -5,6 +5,8 @@
 
 #include "app/commands/ProgramMenu.h"
 #include "app/files/SaveFileChooser.h"
+#include "app/information/InformationPages.h"
+#include "app/information/PicturePagesScreen.h"
 #include "app/show/PictureShowCommands.h"
 
 #include "views/DetailView.h"
@@ -31,16 +33,19 @@ void ListScreens::addScreenMakers()
     MainWindow* window = &window_;
     const CurrentList current = [window]() -> PictureList& { return window->currentList(); };
     window_.setScreenMaker(ScreenValue::StandardView, [this, window, current] {
-        auto* screen = new StandardViewScreen(current, window->markedList(), settings_, formats_);
-        QObject::connect(screen, &StandardViewScreen::currentPictureChosen, window, &MainWindow::choosePicture);
-        QObject::connect(screen, &StandardViewScreen::markersChanged, window, &MainWindow::markedListChanged);
-        QObject::connect(screen, &StandardViewScreen::markerMenuRequested, window,
+        auto* standardView = new StandardViewScreen(current, window->markedList(), settings_, formats_);
+        QObject::connect(standardView, &StandardViewScreen::currentPictureChosen, window, &MainWindow::choosePicture);
+        QObject::connect(standardView, &StandardViewScreen::markersChanged, window, &MainWindow::markedListChanged);
+        QObject::connect(standardView, &StandardViewScreen::markerMenuRequested, window,
                          [this](QPoint at) { showCommandMenu(markerMenuCommands(), at); });
-        QObject::connect(screen, &StandardViewScreen::tileMenuRequested, window,
+        QObject::connect(standardView, &StandardViewScreen::tileMenuRequested, window,
                          [this](int index, const QPoint& at) { showTileMenu(index, at); });
-        QObject::connect(screen, &StandardViewScreen::commandRequested, window,
+        QObject::connect(standardView, &StandardViewScreen::commandRequested, window,
                          [window](int command) { window->runCommand(command); });
-        showCommands_.attachStandardView(screen);
+        showCommands_.attachStandardView(standardView);
+        auto* screen = new PicturePagesScreen(standardView, new InformationPages(settings_), current,
+                                              window->displayState().expertMode(),
+                                              [window](quint64 value) { window->setScreen(value); });
         addListScreen(screen, [screen](int index) { screen->showPicture(index); });
         return screen;
     });

@@ -1,0 +1,94 @@
+#include "PicturePagesScreen.h"
+
+#include "InformationPages.h"
+
+#include "app/window/ScreenTabBar.h"
+#include "app/window/ScreenValues.h"
+
+#include "views/StandardViewScreen.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace glimmora {
+
+PicturePagesScreen::PicturePagesScreen(StandardViewScreen* standardView, InformationPages* pages,
+                                       CurrentList current, bool expertMode, std::function<void(quint64)> showScreen,
+                                       PictureObserverTable* observers, QWidget* parent)
+    : ContentScreen(parent), PictureObserver(observers), standardView_(standardView), pages_(pages),
+      current_(std::move(current)), expertMode_(expertMode), tabs_(new ScreenTabBar(ScreenTabs::PicturePages)),
+      shown_(new QStackedWidget)
+{
+    for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
+        const bool built = tab.value == ScreenValue::StandardView || InformationPages::hasPage(tab.value);
+        tabs_->setScreenEnabled(tab.value, built);
+    }
+    connect(tabs_, &ScreenTabBar::screenChosen, this, std::move(showScreen));
+    shown_->addWidget(standardView_);
+    shown_->addWidget(pages_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs_);
+    layout->addWidget(shown_, 1);
+    updateTabs();
+}
+
+void PicturePagesScreen::activate(quint64 value)
+{
+    value_ = value;
+    tabs_->showScreen(value);
+    if (showsStandardView()) {
+        shown_->setCurrentWidget(standardView_);
+        standardView_->activate(value);
+    } else {
+        pages_->showPage(value, pathAt(current_().entries().currentIndex()));
+        shown_->setCurrentWidget(pages_);
+    }
+}
+
+void PicturePagesScreen::deactivate() { standardView_->deactivate(); }
+
+void PicturePagesScreen::setFillsWindow(bool fills)
+{
+    fillsWindow_ = fills;
+    standardView_->setFillsWindow(fills);
+    updateTabs();
+}
+
+bool PicturePagesScreen::handleKey(QKeyEvent* event) { return showsStandardView() && standardView_->handleKey(event); }
+
+bool PicturePagesScreen::handleWheel(QWheelEvent* event)
+{
+    return showsStandardView() && standardView_->handleWheel(event);
+}
+
+void PicturePagesScreen::showPicture(int index)
+{
+    standardView_->showPicture(index);
+    if (!showsStandardView())
+        pages_->showPage(value_, pathAt(index));
+}
+
+void PicturePagesScreen::setEmptyListMessage(const QString& text, Qt::Alignment alignment)
+{
+    standardView_->setEmptyListMessage(text, alignment);
+}
+
+void PicturePagesScreen::pictureChanged(const QString& path, quint32)
+{
+    if (!showsStandardView() && path == pages_->path())
+        pages_->reload();
+}
+
+bool PicturePagesScreen::showsStandardView() const { return !(value_ & ScreenValue::InformationPages); }
+
+QString PicturePagesScreen::pathAt(int index) const
+{
+    const PathArray& entries = current_().entries();
+    return index >= 0 && index < entries.count() ? entries.get(index) : QString();
+}
+
+void PicturePagesScreen::updateTabs() { tabs_->setVisible(expertMode_ && !fillsWindow_); }
+
+} // namespace glimmora

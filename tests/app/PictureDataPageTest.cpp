@@ -1,0 +1,202 @@
+// The picture-data page: its rows, colours and title bands, its header, the text of a picture
+// without data, and how F10, Escape and the tabs reach it in the window.
+
+#include "MainWindowFixture.h"
+
+#include "app/commands/CommandTable.h"
+#include "app/information/InformationPages.h"
+#include "app/information/PictureDataList.h"
+#include "app/information/PictureDataPage.h"
+#include "app/information/PicturePagesScreen.h"
+#include "views/SettingColour.h"
+#include "views/StandardViewScreen.h"
+
+#include "core/StringTable.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace glimmora {
+namespace {
+
+namespace S = ScreenValue;
+
+using PictureDataPageTest = test::MainWindowFixture;
+
+// A camera picture's data: make and model, a tag nobody named, and the EXIF directory with the
+// metering mode.
+QByteArray cameraJpeg()
+{
+    test::TiffBuilder builder;
+    builder.addAscii(0, 0x010F, "CASIO");
+    builder.addAscii(0, 0x0110, "EX-Z3");
+    builder.addShort(0, 0x1234, 7);
+    const int exif = builder.addDirectory();
+    builder.addPointer(0, 0x8769, exif);
+    builder.addShort(exif, 0x9207, 5);
+    return test::jpegWithSegments({test::exifSegment(builder.build())});
+}
+
+// The first row of the tag in the list's directory kind; -1 when the list has none.
+int rowOfTag(const PictureDataModel& rows, int kind, quint16 tag)
+{
+    for (int index = 0; index < rows.rowCount(); ++index) {
+        if (rows.row(index).kind == kind && rows.row(index).tag == tag)
+            return index;
+    }
+    return -1;
+}
+
+QString labelText(const QWidget& parent, const char* name)
+{
+    const auto* label = parent.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+PicturePagesScreen& picturePages(MainWindow& window)
+{
+    return dynamic_cast<PicturePagesScreen&>(*window.currentScreen());
+}
+
+ScreenTabBar& pageTabs(MainWindow& window)
+{
+    auto* tabs = window.currentScreen()->findChild<ScreenTabBar*>();
+    EXPECT_NE(tabs, nullptr);
+    return *tabs;
+}
+
+TEST(PictureDataRowColours, EachDirectoryHasItsColourAndTheMakerNotesShareOne)
+{
+    const struct {
+        int kind;
+        quint32 background;
+        QColor text;
+    } cases[] = {
+        {1, 0x00CCFF, Qt::black},  {2, 0x80FFFF, Qt::black},  {3, 0xCCFFFF, Qt::black},  {4, 0xFFCCCC, Qt::black},
+        {5, 0xFFFFCC, Qt::black},  {6, 0xCCCCFF, Qt::black},  {7, 0xDC5E24, Qt::white},  {8, 0xCCCCCC, Qt::black},
+        {10, 0xFFCC99, Qt::black}, {18, 0xFFCC99, Qt::black}, {19, 0xFFD7AE, Qt::black}, {20, 0xFFCC99, Qt::black},
+        {26, 0xFFCC99, Qt::black}, {0, 0xCCCCCC, Qt::black},  {27, 0xCCCCCC, Qt::black},
+    };
+    for (const auto& c : cases) {
+        const PictureDataRowColours colours = pictureDataRowColours(c.kind);
+        EXPECT_EQ(colours.background, colourFromBgr(c.background)) << c.kind;
+        EXPECT_EQ(colours.text, c.text) << c.kind;
+    }
+}
+
+TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheHeaderAbove)
+{
+    settings.setBool(QStringLiteral("DisplayUnknownExifMarker"), true, false);
+    const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), cameraJpeg());
+    InformationPages pages(settings);
+    pages.resize(900, 600);
+    pages.show();
+    pages.showPage(S::PictureData, picture);
+
+    EXPECT_EQ(labelText(pages, "pageTitle"), QStringLiteral("Picture data for picture \"camera.jpg\""));
+    EXPECT_EQ(labelText(pages, "picturePath"), u'(' + picture + u')');
+
+    const PictureDataList& list = pages.pictureData().list();
+    const PictureDataModel& rows = list.rows();
+    EXPECT_TRUE(pages.pictureData().shownMessage().isEmpty());
+    EXPECT_EQ(rows.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Name"));
+    EXPECT_EQ(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Assigned value"));
+    EXPECT_EQ(rows.data(rows.index(0, 0), PictureDataModel::SectionTitleRole).toString(), QStringLiteral("EXIF"));
+    EXPECT_EQ(list.rowSpan(0, 0), 2);
+    EXPECT_EQ(list.columnSpan(0, 0), 2);
+    EXPECT_TRUE(rows.data(rows.index(2, 0), PictureDataModel::SectionTitleRole).isNull());
+
+    const int make = rowOfTag(rows, 3, 0x010F);
+    ASSERT_EQ(make, 2) << "the first row under the band";
+    EXPECT_EQ(rows.data(rows.index(make, 0), Qt::DisplayRole).toString(), QStringLiteral("Make"));
+    EXPECT_EQ(rows.data(rows.index(make, 1), Qt::DisplayRole).toString(), QStringLiteral("CASIO"));
+    EXPECT_EQ(rows.data(rows.index(make, 1), Qt::BackgroundRole).value<QColor>(),
+              pictureDataRowColours(3).background);
+    EXPECT_FALSE(rows.data(rows.index(make, 1), Qt::FontRole).isValid());
+
+    const int model = rowOfTag(rows, 3, 0x0110);
+    ASSERT_GE(model, 0);
+    EXPECT_TRUE(rows.data(rows.index(model, 1), Qt::FontRole).value<QFont>().bold()) << "the model's value stands out";
+    EXPECT_FALSE(rows.data(rows.index(model, 0), Qt::FontRole).isValid());
+
+    const int unknown = rowOfTag(rows, 19, 0x1234);
+    ASSERT_GE(unknown, 0) << "the settings ask for the tags without a name";
+    EXPECT_EQ(rows.data(rows.index(unknown, 0), Qt::DisplayRole).toString(), QStringLiteral("(unknown [0x1234])"));
+    const int metering = rowOfTag(rows, 4, 0x9207);
+    ASSERT_GE(metering, 0);
+    EXPECT_EQ(rows.data(rows.index(metering, 0), Qt::BackgroundRole).value<QColor>(),
+              pictureDataRowColours(4).background);
+}
+
+TEST_F(PictureDataPageTest, APictureWithoutDataShowsTheTextThatSaysSoInsteadOfTheList)
+{
+    PictureDataPage page(PictureDataOptions{});
+    page.showPicture(firstPicture);
+    EXPECT_EQ(page.list().rows().rowCount(), 0);
+    EXPECT_EQ(page.shownMessage(),
+              QStringLiteral("The picture \"%1\"\ndoes not have additional picture data.").arg(firstPicture));
+
+    const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), cameraJpeg());
+    page.showPicture(picture);
+    EXPECT_GT(page.list().rows().rowCount(), 2);
+    EXPECT_TRUE(page.shownMessage().isEmpty());
+}
+
+TEST_F(PictureDataPageTest, F10ShowsTheCurrentPicturesDataWhichFollowsThePictureAndEscapeReturns)
+{
+    settings.setBool(QStringLiteral("ExpertMode"), true, false);
+    root.write(QStringLiteral("pictures/a.jpg"), cameraJpeg());
+    auto window = openWindow({}, {}, true);
+    activate(*window);
+    window->choosePicture(0);
+
+    pressKey(*window, Qt::Key_F10, 1'000'000);
+    ASSERT_EQ(window->displayState().screen(), S::PictureData);
+    PicturePagesScreen& screen = picturePages(*window);
+    EXPECT_TRUE(screen.pages().isVisible());
+    EXPECT_FALSE(screen.standardView().isVisible());
+    PictureDataPage& data = screen.pages().pictureData();
+    EXPECT_EQ(data.path(), firstPicture);
+    EXPECT_GE(rowOfTag(data.list().rows(), 3, 0x0110), 0);
+
+    ScreenTabBar& tabs = pageTabs(*window);
+    EXPECT_TRUE(tabs.isVisible());
+    ASSERT_EQ(tabs.count(), 6);
+    EXPECT_EQ(tabs.currentIndex(), 1);
+    EXPECT_EQ(tabs.tabText(0), QStringLiteral("Picture"));
+    EXPECT_EQ(tabs.tabToolTip(1), QStringLiteral("Display additional picture data (EXIF, XMP, IPTC)"));
+    for (int index = 0; index < tabs.count(); ++index)
+        EXPECT_EQ(tabs.isTabEnabled(index), index < 2) << index;
+
+    window->choosePicture(1);
+    EXPECT_EQ(data.path(), secondPicture);
+    EXPECT_FALSE(data.shownMessage().isEmpty());
+    // The picture gets data of its own, as a command writes it.
+    root.write(QStringLiteral("pictures/b.jpg"), cameraJpeg());
+    window->broadcaster().pictureChanged(secondPicture, 0);
+    EXPECT_TRUE(data.shownMessage().isEmpty());
+
+    pressKey(*window, Qt::Key_Escape, 2'000'000);
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+    EXPECT_TRUE(screen.standardView().isVisible());
+
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(window->displayState().screen(), S::PictureData);
+    tabs.setCurrentIndex(0);
+    EXPECT_EQ(window->displayState().screen(), S::StandardView);
+}
+
+TEST_F(PictureDataPageTest, ThePageTabsShowOnlyInExpertMode)
+{
+    auto window = openWindow({}, {}, true);
+    activate(*window);
+    ASSERT_TRUE(window->runCommand(Command::PictureData));
+    EXPECT_TRUE(picturePages(*window).pages().isVisible());
+    EXPECT_FALSE(pageTabs(*window).isVisible());
+}
+
+} // namespace
+} // namespace glimmora
