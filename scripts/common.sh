@@ -10,6 +10,8 @@ GLIMMORA_PACKAGES=(
   libjpeg62-turbo-dev libturbojpeg0-dev liblcms2-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libsane-dev
+  # exiftool: the tests compare our reading of EXIF data with its reading
+  libimage-exiftool-perl
 )
 
 # Runs a command as root: directly when we are root, else through sudo.
