@@ -38,7 +38,16 @@ enum class DirectoryKind : int {
     OlympusFocusInfo = 25,
     // Casio's later note, which starts with "QVC" 0 and numbers its tags anew.
     CasioSecondMakerNote = 26,
+    // The directory of the preview picture in Nikon's note, with the standard tags.
+    NikonPreview = 27,
 };
+
+// The kinds of the directories inside maker notes: Canon's through Fuji's, and the later ones.
+constexpr bool isMakerNoteKind(int kind)
+{
+    return (kind >= int(DirectoryKind::CanonMakerNote) && kind <= int(DirectoryKind::FujiMakerNote))
+        || (kind >= int(DirectoryKind::OlympusEquipment) && kind <= int(DirectoryKind::NikonPreview));
+}
 
 namespace tiff {
 

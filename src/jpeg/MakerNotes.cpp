@@ -155,9 +155,14 @@ ExifEntry canonArrayEntry(const TiffReader& reader, qint64 array, qint64 index, 
     return entry;
 }
 
-// The Olympus entries whose value is a directory of its own, and the kind of its entries.
-std::optional<DirectoryKind> olympusDirectoryKind(quint16 tag)
+// The entries of a note whose value is a directory of its own, and the kind of its entries:
+// Olympus's settings, Nikon's preview picture.
+std::optional<DirectoryKind> noteDirectoryKind(DirectoryKind noteKind, quint16 tag)
 {
+    if (noteKind == DirectoryKind::NikonTiffMakerNote)
+        return tag == 0x0011 ? std::optional(DirectoryKind::NikonPreview) : std::nullopt;
+    if (noteKind != DirectoryKind::OlympusMakerNote)
+        return std::nullopt;
     switch (tag) {
     case 0x2010:
         return DirectoryKind::OlympusEquipment;
@@ -263,8 +268,7 @@ private:
                     entry.valueUnreadable = true;
             }
             entry.dataLittleEndian = reader_.littleEndian();
-            if (kind == DirectoryKind::OlympusMakerNote)
-                readOlympusDirectory(entry);
+            readNoteDirectory(entry);
             const std::optional<DirectoryKind> arrayKind =
                 kind == DirectoryKind::CanonMakerNote ? canonArrayKind(entry.tag) : std::nullopt;
             target.append(entry);
@@ -273,11 +277,11 @@ private:
         }
     }
 
-    // Newer notes store the directory's offset, as an IFD or a LONG; older ones the directory
-    // itself as the entry's data.
-    void readOlympusDirectory(ExifEntry& entry)
+    // Newer notes store the directory's offset, as an IFD or a LONG; older Olympus notes the
+    // directory itself as the entry's data.
+    void readNoteDirectory(ExifEntry& entry)
     {
-        const std::optional<DirectoryKind> kind = olympusDirectoryKind(entry.tag);
+        const std::optional<DirectoryKind> kind = noteDirectoryKind(entry.kind, entry.tag);
         if (!kind || !base_)
             return;
         if ((entry.type == tiff::Ifd || entry.type == tiff::Long) && entry.count == 1)

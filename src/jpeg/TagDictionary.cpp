@@ -15,6 +15,7 @@ const TagFamily* familyOf(DirectoryKind kind)
     case DirectoryKind::Gps:
     case DirectoryKind::Ifd1:
     case DirectoryKind::WindowsText:
+    case DirectoryKind::NikonPreview:
         return &standardTagFamily;
     case DirectoryKind::Interoperability:
         return &interoperabilityTagFamily;
@@ -88,6 +89,7 @@ QString nameIndentation(DirectoryKind kind)
     case DirectoryKind::OlympusRawDevelopment2:
     case DirectoryKind::OlympusImageProcessing:
     case DirectoryKind::OlympusFocusInfo:
+    case DirectoryKind::NikonPreview:
         return QStringLiteral("    ");
     case DirectoryKind::CanonMakerNote:
     case DirectoryKind::NikonMakerNote:

@@ -78,7 +78,7 @@ TEST(PictureDataRowColours, EachDirectoryHasItsColourAndTheMakerNotesShareOne)
         {1, 0x00CCFF, Qt::black},  {2, 0x80FFFF, Qt::black},  {3, 0xCCFFFF, Qt::black},  {4, 0xFFCCCC, Qt::black},
         {5, 0xFFFFCC, Qt::black},  {6, 0xCCCCFF, Qt::black},  {7, 0xDC5E24, Qt::white},  {8, 0xCCCCCC, Qt::black},
         {10, 0xFFCC99, Qt::black}, {18, 0xFFCC99, Qt::black}, {19, 0xFFD7AE, Qt::black}, {20, 0xFFCC99, Qt::black},
-        {26, 0xFFCC99, Qt::black}, {0, 0xCCCCCC, Qt::black},  {27, 0xCCCCCC, Qt::black},
+        {26, 0xFFCC99, Qt::black}, {27, 0xFFCC99, Qt::black}, {0, 0xCCCCCC, Qt::black},  {28, 0xCCCCCC, Qt::black},
     };
     for (const auto& c : cases) {
         const PictureDataRowColours colours = pictureDataRowColours(c.kind);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -127,21 +126,6 @@ TEST(ExiftoolComparison, SaysWhenExiftoolCannotReadTheFile)
         << differences.first().toStdString();
 }
 
-// The differences of the camera samples known today, each the work of a mend of the reader. Each
-// pattern must match exactly as many difference lines of its file as it says: a mend changes the
-// count, and the list with it, until the pattern goes.
-struct KnownExiftoolDifference {
-    const char* file;
-    const char* pattern;
-    int count;
-    const char* cause;
-};
-
-const KnownExiftoolDifference knownExiftoolDifferences[] = {
-    {"Nikon_D70.jpg", R"(^PreviewIFD 0x[0-9a-f]{4} \w+: missing$)", 6,
-        "the Nikon note's entry 0x0011 (the preview IFD) is not read as a directory"},
-};
-
 TEST(ExifAgainstExiftool, EveryCameraSampleReadsAsExiftoolReadsIt)
 {
     const QDir samples(QStringLiteral(GLIMMORA_SAMPLES_DIR));
@@ -158,26 +142,8 @@ TEST(ExifAgainstExiftool, EveryCameraSampleReadsAsExiftoolReadsIt)
     const QMap<QString, QJsonObject> readings = test::exiftoolReadings(paths, &error);
     ASSERT_EQ(readings.size(), paths.size()) << error.toStdString();
     for (const QString& path : std::as_const(paths)) {
-        const QString file = QFileInfo(path).fileName();
-        SCOPED_TRACE(file.toStdString());
-        QStringList unexplained = test::exifDifferences(path, readings.value(path));
-        for (const KnownExiftoolDifference& known : knownExiftoolDifferences) {
-            if (file != QLatin1String(known.file))
-                continue;
-            const QRegularExpression pattern(QString::fromLatin1(known.pattern));
-            QStringList explained;
-            unexplained.removeIf([&](const QString& line) {
-                const bool matches = pattern.match(line).hasMatch();
-                if (matches)
-                    explained.append(line);
-                return matches;
-            });
-            EXPECT_EQ(explained.size(), known.count)
-                << "known difference \"" << known.cause << "\" (" << known.pattern
-                << "): a mend changed it; bring its entry in the list up to date, or remove it. It matches:\n"
-                << explained.join(u'\n').toStdString();
-        }
-        EXPECT_THAT(unexplained, IsEmpty());
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        EXPECT_THAT(test::exifDifferences(path, readings.value(path)), IsEmpty());
     }
 }
 

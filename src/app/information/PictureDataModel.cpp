@@ -19,12 +19,6 @@ constexpr quint16 modelTag = 0x0110;
 constexpr int iptcRowKind = 1;
 constexpr int xmpRowKind = 2;
 
-bool isMakerNoteKind(int kind)
-{
-    return kind >= int(DirectoryKind::CanonMakerNote) && kind <= int(DirectoryKind::CasioSecondMakerNote) &&
-           kind != unknownTagRowKind;
-}
-
 // Colours as 0x00BBGGRR, like the colour settings.
 quint32 backgroundOf(int kind)
 {
