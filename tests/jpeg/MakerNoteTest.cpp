@@ -4,7 +4,9 @@
 #include "jpeg/EntryElements.h"
 #include "jpeg/ExifReader.h"
 #include "jpeg/TiffReader.h"
+#include "support/ExiftoolComparison.h"
 #include "support/JpegFixture.h"
+#include "support/TempFolder.h"
 
 #include <QtEndian>
 
@@ -245,26 +247,28 @@ TEST(MakerNote, CanonArraysFollowTheirEntries)
 // "OLYMPUS" 0, the note's own byte order and a version, then the directory; offsets count from
 // the start of the note. The equipment directory is pointed to by an IFD entry, the camera
 // settings by a LONG, and an older camera's image processing is stored as the entry's data.
+QByteArray olympusNoteWithDirectories(quint32)
+{
+    const bool little = true;
+    const qint64 mainSize = 2 + 3 * 12 + 4;
+    const quint32 equipment = quint32(12 + mainSize);
+    const quint32 settings = equipment + 2 + 2 * 12 + 4 + 8;
+    const quint32 processing = settings + 2 + 1 * 12 + 4;
+    const QByteArray processingDirectory = noteDirectory({{0x0100, tiff::Long, 1, 440}}, little);
+    QByteArray bytes = QByteArray("OLYMPUS\0II\3\0", 12);
+    bytes += noteDirectory({{0x2010, 13, 1, equipment}, {0x2020, tiff::Long, 1, settings},
+                               {0x2040, tiff::Undefined, quint32(processingDirectory.size()), processing}},
+                           little);
+    const quint32 focalPlane = equipment + 2 + 2 * 12 + 4;
+    bytes += noteDirectory({{0x0104, tiff::Long, 1, 4354}, {0x0103, tiff::Rational, 1, focalPlane}}, little);
+    bytes += longBytes(216, little) + longBytes(10, little);
+    bytes += noteDirectory({{0x0501, tiff::Short, 1, 5300}}, little);
+    return bytes + processingDirectory;
+}
+
 TEST(MakerNote, OlympusWithItsOwnHeaderAndDirectories)
 {
-    const auto note = [](quint32) {
-        const bool little = true;
-        const qint64 mainSize = 2 + 3 * 12 + 4;
-        const quint32 equipment = quint32(12 + mainSize);
-        const quint32 settings = equipment + 2 + 2 * 12 + 4 + 8;
-        const quint32 processing = settings + 2 + 1 * 12 + 4;
-        const QByteArray processingDirectory = noteDirectory({{0x0100, tiff::Long, 1, 440}}, little);
-        QByteArray bytes = QByteArray("OLYMPUS\0II\3\0", 12);
-        bytes += noteDirectory({{0x2010, 13, 1, equipment}, {0x2020, tiff::Long, 1, settings},
-                                   {0x2040, tiff::Undefined, quint32(processingDirectory.size()), processing}},
-                               little);
-        const quint32 focalPlane = equipment + 2 + 2 * 12 + 4;
-        bytes += noteDirectory({{0x0104, tiff::Long, 1, 4354}, {0x0103, tiff::Rational, 1, focalPlane}}, little);
-        bytes += longBytes(216, little) + longBytes(10, little);
-        bytes += noteDirectory({{0x0501, tiff::Short, 1, 5300}}, little);
-        return bytes + processingDirectory;
-    };
-    const ExifData data = readExifData(payloadWithNote(false, "OLYMPUS IMAGING CORP.", note));
+    const ExifData data = readExifData(payloadWithNote(false, "OLYMPUS IMAGING CORP.", olympusNoteWithDirectories));
     const ExifEntry& maker = makerNote(data);
     ASSERT_EQ(maker.children.size(), 3);
     const TiffReader reader(data.exif, payloadTiffStart);
@@ -278,15 +282,18 @@ TEST(MakerNote, OlympusWithItsOwnHeaderAndDirectories)
     EXPECT_EQ(orientationAfterTheNote(data), 6u);
 }
 
+QByteArray casioSecondNote(quint32 noteOffset)
+{
+    const quint32 size = quint32(noteOffset + 6 + 2 + 2 * 12 + 4);
+    return QByteArray("QVC\0\0\0", 6)
+        + noteDirectory({{0x3014, tiff::Short, 1, 50}, {0x0002, tiff::Short, 2, 0x014000F0}}, false)
+        + longBytes(size, false);
+}
+
 TEST(MakerNote, CasioSecondFormIsBigEndianAfterItsSignature)
 {
     for (const char* make : {"CASIO COMPUTER CO.,LTD.", "CASIO COMPUTER CO.,LTD"}) {
-        const ExifData data = readExifData(payloadWithNote(true, make, [](quint32 noteOffset) {
-            const quint32 size = quint32(noteOffset + 6 + 2 + 2 * 12 + 4);
-            return QByteArray("QVC\0\0\0", 6)
-                + noteDirectory({{0x3014, tiff::Short, 1, 50}, {0x0002, tiff::Short, 2, 0x014000F0}}, false)
-                + longBytes(size, false);
-        }));
+        const ExifData data = readExifData(payloadWithNote(true, make, casioSecondNote));
         EXPECT_EQ(seen(makerNote(data).children), (QList<Seen>{{DirectoryKind::CasioSecondMakerNote, 0x3014, 50},
                                                       {DirectoryKind::CasioSecondMakerNote, 0x0002, 0x014000F0}}))
             << make;
@@ -360,6 +367,28 @@ TEST(MakerNote, ADirectoryOfNonsenseIsLeftOutWhole)
                              true);
     }));
     EXPECT_EQ(makerNote(oneOdd).children.size(), 5);
+}
+
+// The notes above, in JPEG files, read as exiftool reads them.
+TEST(MakerNote, TheLayoutsReadAsExiftoolReadsThem)
+{
+    if (test::exiftoolProgram().isEmpty())
+        GTEST_SKIP() << "exiftool is not installed (Debian package libimage-exiftool-perl)";
+    const test::TempFolder folder;
+    const struct {
+        const char* file;
+        QByteArray payload;
+    } pictures[] = {
+        {"olympus.jpg", payloadWithNote(false, "OLYMPUS IMAGING CORP.", olympusNoteWithDirectories)},
+        {"casio.jpg", payloadWithNote(true, "CASIO COMPUTER CO.,LTD.", casioSecondNote)},
+        {"canon.jpg", payloadWithNote(true, "Canon", [](quint32 noteOffset) { return movedCanonNote(noteOffset, 0); })},
+        {"moved.jpg", payloadWithNote(true, "Canon", [](quint32 noteOffset) { return movedCanonNote(noteOffset, 12); })},
+    };
+    for (const auto& picture : pictures) {
+        const QString path =
+            folder.write(QLatin1String(picture.file), test::jpegWithSegments({test::segment(0xE1, picture.payload)}));
+        EXPECT_EQ(test::exifDifferences(path), QStringList()) << picture.file;
+    }
 }
 
 struct HostileNote {

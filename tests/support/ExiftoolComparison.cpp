@@ -861,11 +861,15 @@ const QStringList standardGroups{QStringLiteral("IFD0"), QStringLiteral("ExifIFD
 const QStringList makerGroups{QStringLiteral("Canon"), QStringLiteral("Nikon"), QStringLiteral("PreviewIFD"),
     QStringLiteral("Olympus"), QStringLiteral("Casio"), QStringLiteral("FujiFilm")};
 
-// exiftool's names of the maker notes' TIFF directories; Olympus's sub-directories (0x2010
-// and the like) are named "MakerNotes" too.
+// exiftool's names of the maker notes' TIFF directories. Olympus's sub-directories (0x2010 and
+// the like) are named "MakerNotes" too when the note points to them, and by their own names when
+// an older note holds them as an entry's data.
 bool isMakerDirectory(const QString& table)
 {
-    return table == QLatin1String("MakerNotes") || table == QLatin1String("PreviewIFD");
+    static const QStringList directories{QStringLiteral("MakerNotes"), QStringLiteral("PreviewIFD"),
+        QStringLiteral("Equipment"), QStringLiteral("CameraSettings"), QStringLiteral("RawDevelopment"),
+        QStringLiteral("RawDevelopment2"), QStringLiteral("ImageProcessing"), QStringLiteral("FocusInfo")};
+    return directories.contains(table);
 }
 
 // Blocks inside one entry's data that exiftool decodes into tags of their own, each numbered by
