@@ -56,9 +56,10 @@ QString byteCharacters(const QByteArray& bytes, bool digitsForSmallNumbers)
 
 QString byteText(const EntryData& data)
 {
-    // Windows writes its title, comment, author, keywords and subject as 16-bit characters.
+    // Windows writes its title, comment, author, keywords and subject as 16-bit characters, low
+    // byte first also in big-endian files.
     if (isWindowsTextTag(data.entry.tag))
-        return sixteenBitText(data.bytes, data.reader.littleEndian(), ControlCharacters::AsBlanks);
+        return sixteenBitText(data.bytes, true, ControlCharacters::AsBlanks);
     return byteCharacters(data.bytes, !data.entry.dataAtOffset());
 }
 

@@ -268,10 +268,12 @@ TEST(ValueText, SignedRationalKeepsItsSign)
     EXPECT_EQ(valueText(builder, 0x9204), QStringLiteral("-0.3 EV"));
 }
 
+// Windows writes its texts low byte first whatever the file's order, as the camera software of
+// a big-endian Olympus file does.
 TEST(ValueText, WindowsTextOfABigEndianFile)
 {
     TiffBuilder builder(false);
-    builder.add(0, 0x9C9C, tiff::Byte, 6, QByteArray("\0O\0K\0\0", 6));
+    builder.add(0, 0x9C9C, tiff::Byte, 6, QByteArray("O\0K\0\0\0", 6));
     EXPECT_EQ(valueText(builder, 0x9C9C), QStringLiteral("OK"));
 }
 
