@@ -61,6 +61,13 @@ QByteArray translationResource()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool translationsShipped()
+{
+    // The byte-order mark alone is three bytes.
+    constexpr qsizetype leastShipped = 4;
+    return translationResource().size() >= leastShipped;
+}
+
 QString translated(const QString& english)
 {
     return shippedTranslations().value(english, english);

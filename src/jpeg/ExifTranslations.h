@@ -17,4 +17,8 @@ QHash<QString, QString> parseTranslations(const QByteArray& resource);
 // The shipped resource, as its bytes (empty when it is missing).
 QByteArray translationResource();
 
+// Whether the program ships translations: a resource that holds more than the byte-order mark.
+// Without them the picture-data list does not offer to translate.
+bool translationsShipped();
+
 } // namespace glimmora

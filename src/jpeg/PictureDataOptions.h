@@ -15,4 +15,9 @@ struct PictureDataOptions {
 // DisplayExifTranslation).
 PictureDataOptions pictureDataOptions(SettingsStore& settings);
 
+// The list writes its options back at two moments: the translation as soon as it is switched,
+// the unknown tags and the tag numbers when the list is closed.
+void storePictureDataTranslation(SettingsStore& settings, bool translate);
+void storePictureDataListFlags(SettingsStore& settings, const PictureDataOptions& options);
+
 } // namespace glimmora

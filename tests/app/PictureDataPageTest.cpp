@@ -13,6 +13,8 @@
 
 #include "core/StringTable.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QStackedWidget>
@@ -91,7 +93,8 @@ TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheH
 {
     settings.setBool(QStringLiteral("DisplayUnknownExifMarker"), true, false);
     const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), cameraJpeg());
-    InformationPages pages(settings);
+    test::ScriptedPrompts prompts;
+    InformationPages pages(settings, prompts, [](const QString&) {});
     pages.resize(900, 600);
     pages.show();
     pages.showPage(S::PictureData, picture);
@@ -133,7 +136,8 @@ TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheH
 
 TEST_F(PictureDataPageTest, APictureWithoutDataShowsTheTextThatSaysSoInsteadOfTheList)
 {
-    PictureDataPage page(PictureDataOptions{});
+    test::ScriptedPrompts prompts;
+    PictureDataPage page(settings, prompts, [](const QString&) {}, false);
     page.showPicture(firstPicture);
     EXPECT_EQ(page.list().rows().rowCount(), 0);
     EXPECT_EQ(page.shownMessage(),

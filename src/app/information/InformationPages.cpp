@@ -1,7 +1,6 @@
 #include "InformationPages.h"
 
 #include "MiddleElidedLabel.h"
-#include "PictureDataPage.h"
 
 #include "app/window/PlaceholderScreen.h"
 #include "app/window/ScreenValues.h"
@@ -10,7 +9,7 @@
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
-#include "jpeg/PictureDataOptions.h"
+#include "jpeg/ExifTranslations.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -44,9 +43,11 @@ int titleTextOf(quint64 page)
 
 } // namespace
 
-InformationPages::InformationPages(SettingsStore& settings, QWidget* parent)
+InformationPages::InformationPages(SettingsStore& settings, PromptService& prompts,
+                                   PictureDataPage::RemoveData removeData, QWidget* parent)
     : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
-      pictureData_(new PictureDataPage(pictureDataOptions(settings))), notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
+      pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
+      notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
 {
     // The header stands on the background of the picture screens.
     QPalette colours = palette();

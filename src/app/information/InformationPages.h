@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureDataPage.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +10,6 @@ class QStackedWidget;
 namespace glimmora {
 
 class MiddleElidedLabel;
-class PictureDataPage;
 class SettingsStore;
 
 // The information pages of the current picture: a header that names the page and the
@@ -16,7 +17,9 @@ class SettingsStore;
 class InformationPages : public QWidget {
 public:
     // The pages read their options and colours from the settings once, when they are made.
-    explicit InformationPages(SettingsStore& settings, QWidget* parent = nullptr);
+    // Their menus ask and tell through prompts; removeData removes a picture's data after asking.
+    InformationPages(SettingsStore& settings, PromptService& prompts, PictureDataPage::RemoveData removeData,
+                     QWidget* parent = nullptr);
 
     // Whether the page of the screen value is built.
     static bool hasPage(quint64 value);

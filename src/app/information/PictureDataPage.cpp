@@ -3,24 +3,38 @@
 #include "PictureDataList.h"
 
 #include "core/MessageFormat.h"
+#include "core/PromptService.h"
 #include "core/StringTable.h"
-#include "jpeg/PictureDataRows.h"
+#include "jpeg/PictureDataText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedLayout>
 
 namespace glimmora {
 namespace {
 
 constexpr int noPictureDataText = 32806;
+constexpr int copiedText = 33264;
+// The items of the menu.
+constexpr int copyText = 40384;
+constexpr int removeDataText = 40440;
+constexpr int showUnknownText = 40481;
+constexpr int showTagNumbersText = 40483;
+constexpr int translateText = 40487;
 // The message stands a little below the top of the page.
 constexpr int messageTopMargin = 10;
 
 } // namespace
 
-PictureDataPage::PictureDataPage(const PictureDataOptions& options, QWidget* parent)
-    : QWidget(parent), options_(options), layers_(new QStackedLayout(this)), list_(new PictureDataList),
-      message_(new QLabel)
+PictureDataPage::PictureDataPage(SettingsStore& settings, PromptService& prompts, RemoveData removeData,
+                                 bool offersTranslation, QWidget* parent)
+    : QWidget(parent), settings_(settings), prompts_(prompts), removeData_(std::move(removeData)),
+      offersTranslation_(offersTranslation), options_(pictureDataOptions(settings)),
+      layers_(new QStackedLayout(this)), list_(new PictureDataList), message_(new QLabel)
 {
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message_->setWordWrap(true);
@@ -40,10 +54,9 @@ void PictureDataPage::showPicture(const QString& path)
 
 void PictureDataPage::reload()
 {
-    const QList<PictureDataSection> sections =
-        pictureDataSections(readListedPictureData(path_, options_), options_);
-    list_->setSections(sections);
-    if (sections.isEmpty()) {
+    sections_ = pictureDataSections(readListedPictureData(path_, options_), options_);
+    list_->setSections(sections_);
+    if (sections_.isEmpty()) {
         message_->setText(formatMessage(text(noPictureDataText), {path_}));
         layers_->setCurrentWidget(message_);
     } else {
@@ -54,6 +67,54 @@ void PictureDataPage::reload()
 QString PictureDataPage::shownMessage() const
 {
     return layers_->currentWidget() == message_ ? message_->text() : QString();
+}
+
+QMenu* PictureDataPage::createMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    QAction* remove = menu->addAction(text(removeDataText), this, [this] { removeData_(path_); });
+    remove->setEnabled(!path_.isEmpty());
+    menu->addSeparator();
+    // Each option shows the list again at once.
+    const auto addToggle = [this, menu](int textNumber, bool PictureDataOptions::*option) {
+        QAction* action = menu->addAction(text(textNumber));
+        action->setCheckable(true);
+        action->setChecked(options_.*option);
+        connect(action, &QAction::toggled, this, [this, option](bool on) {
+            options_.*option = on;
+            reload();
+        });
+        return action;
+    };
+    addToggle(showUnknownText, &PictureDataOptions::showUnknown);
+    addToggle(showTagNumbersText, &PictureDataOptions::showTagNumbers);
+    if (offersTranslation_) {
+        QAction* translate = addToggle(translateText, &PictureDataOptions::translate);
+        connect(translate, &QAction::toggled, this, [this](bool on) { storePictureDataTranslation(settings_, on); });
+    }
+    menu->addSeparator();
+    menu->addAction(text(copyText), this, [this] { copyAsText(); });
+    return menu;
+}
+
+void PictureDataPage::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void PictureDataPage::hideEvent(QHideEvent* event)
+{
+    // Leaving the page closes the list.
+    storePictureDataListFlags(settings_, options_);
+    QWidget::hideEvent(event);
+}
+
+void PictureDataPage::copyAsText()
+{
+    QGuiApplication::clipboard()->setText(pictureDataText(path_, sections_));
+    prompts_.inform(text(copiedText));
 }
 
 } // namespace glimmora

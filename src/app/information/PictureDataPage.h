@@ -1,21 +1,36 @@
 #pragma once
 
 #include "jpeg/PictureDataOptions.h"
+#include "jpeg/PictureDataRows.h"
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class QStackedLayout;
 
 namespace glimmora {
 
 class PictureDataList;
+class PromptService;
+class SettingsStore;
 
-// The picture-data page: the list of a picture's data, or the text that says it has none.
+// The picture-data page: the list of a picture's data, or the text that says it has none, and
+// the menu a right click on either opens: remove the picture's data, the display options,
+// copy the list as text.
 class PictureDataPage : public QWidget {
 public:
-    // The options stay as they are while the page lives.
-    explicit PictureDataPage(const PictureDataOptions& options, QWidget* parent = nullptr);
+    // Removes the data of the picture after asking; the window then tells the page of the
+    // changed picture as it tells every view.
+    using RemoveData = std::function<void(const QString& picture)>;
+
+    // The page reads its display options from the settings when it is made and keeps them while
+    // it lives; it writes the translation back when it is switched, the other two when the page
+    // is left. offersTranslation says whether the menu offers to translate at all.
+    PictureDataPage(SettingsStore& settings, PromptService& prompts, RemoveData removeData, bool offersTranslation,
+                    QWidget* parent = nullptr);
 
     // Reads the picture's data, unless the page shows that picture already.
     void showPicture(const QString& path);
@@ -27,9 +42,25 @@ public:
     // The text shown instead of an empty list; empty while the list is shown.
     QString shownMessage() const;
 
+    // The menu that a right click opens, with the display options checked as they are now.
+    QMenu* createMenu(QWidget* parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Puts the list as text on the clipboard and says so.
+    void copyAsText();
+
+    SettingsStore& settings_;
+    PromptService& prompts_;
+    RemoveData removeData_;
+    bool offersTranslation_;
     PictureDataOptions options_;
     QString path_;
+    // What the list shows, for the copy.
+    QList<PictureDataSection> sections_;
     QStackedLayout* layers_;
     PictureDataList* list_;
     QLabel* message_;

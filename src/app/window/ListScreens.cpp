@@ -8,6 +8,7 @@
 #include "app/information/InformationPages.h"
 #include "app/information/PicturePagesScreen.h"
 #include "app/show/PictureShowCommands.h"
+#include "app/transform/AskedPictureDataRemoval.h"
 
 #include "views/DetailView.h"
 #include "views/OverviewPage.h"
@@ -43,7 +44,11 @@ void ListScreens::addScreenMakers()
         QObject::connect(standardView, &StandardViewScreen::commandRequested, window,
                          [window](int command) { window->runCommand(command); });
         showCommands_.attachStandardView(standardView);
-        auto* screen = new PicturePagesScreen(standardView, new InformationPages(settings_), current,
+        auto* pages = new InformationPages(settings_, window->prompts(), [this, window](const QString& picture) {
+            if (removePictureDataAfterAsking(picture, settings_, formats_, window->prompts()))
+                window->broadcaster().pictureChanged(picture, PictureChange::ContentChanged);
+        });
+        auto* screen = new PicturePagesScreen(standardView, pages, current,
                                               window->displayState().expertMode(),
                                               [window](quint64 value) { window->setScreen(value); });
         addListScreen(screen, [screen](int index) { screen->showPicture(index); });
