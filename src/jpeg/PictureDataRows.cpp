@@ -7,6 +7,9 @@
 
 #include "core/StringTable.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace glimmora {
 namespace {
 
@@ -14,12 +17,44 @@ constexpr int exifTitle = 33321;
 constexpr int commentTitle = 33511;
 // The drawings beside a row need a few numbers; the text holds the whole value.
 constexpr quint32 mostRowValues = 256;
+constexpr quint16 orientationTag = 0x0112;
+constexpr quint16 filterPatternTag = 0xA302;
 
 QList<EntryElement> rowValues(const TiffReader& reader, const ExifEntry& entry)
 {
     if (entry.type == tiff::Ascii)
         return {};
     return entryElements(reader, entry, mostRowValues);
+}
+
+// The standard directories' orientation, and their colour filter pattern when its sizes can be
+// read: maker notes give these tag numbers meanings of their own.
+void addDrawing(PictureDataRow& row, const TiffReader& reader, const ExifEntry& entry)
+{
+    if (!followsStandardValueRules(entry.kind))
+        return;
+    if (entry.tag == orientationTag) {
+        row.drawing = RowDrawing::Orientation;
+        return;
+    }
+    if (entry.tag != filterPatternTag || (entry.type != tiff::Undefined && entry.type != tiff::Byte))
+        return;
+    const TiffReader data = dataReader(reader, entry);
+    if (std::optional<ColourFilterPattern> pattern =
+            readColourFilterPattern(entryBytes(data, entry, mostRowValues), data.littleEndian())) {
+        row.drawing = RowDrawing::ColourFilterPattern;
+        row.filterPattern = std::move(*pattern);
+    }
+}
+
+// Where the IFD1 rows start, and where they end after the last one; both 0 without them.
+std::pair<qsizetype, qsizetype> ifd1Rows(const QList<PictureDataRow>& rows)
+{
+    const auto isIfd1 = [](const PictureDataRow& row) { return row.kind == int(DirectoryKind::Ifd1); };
+    const auto first = std::find_if(rows.begin(), rows.end(), isIfd1);
+    if (first == rows.end())
+        return {0, 0};
+    return {first - rows.begin(), std::find_if(rows.rbegin(), rows.rend(), isIfd1).base() - rows.begin()};
 }
 
 class ExifRowCollector {
@@ -53,7 +88,14 @@ private:
         const bool named = hasTagName(entry);
         if (named && options_.showTagNumbers)
             name += tagNumberSuffix(entry, options_.translate);
-        rows.append({named ? int(entry.kind) : unknownTagRowKind, entry.tag, name, text, rowValues(reader_, entry)});
+        PictureDataRow& row = rows.emplace_back();
+        row.kind = named ? int(entry.kind) : unknownTagRowKind;
+        row.tag = entry.tag;
+        row.name = name;
+        row.text = text;
+        row.values = rowValues(reader_, entry);
+        if (named)
+            addDrawing(row, reader_, entry);
     }
 
     const ExifData& data_;
@@ -74,7 +116,10 @@ PictureDataSection commentSection(const ExifData& data)
     const QString comment = data.commentText();
     if (comment.isEmpty())
         return {text(commentTitle), {}};
-    return {text(commentTitle), {{0, 0, text(commentTitle), comment, {}}}};
+    PictureDataRow row;
+    row.name = text(commentTitle);
+    row.text = comment;
+    return {text(commentTitle), {row}};
 }
 
 } // namespace
@@ -95,13 +140,30 @@ QList<PictureDataSection> pictureDataSections(const ExifData& data, const Pictur
     return sections;
 }
 
-QList<PictureDataRow> pictureDataRows(const QList<PictureDataSection>& sections)
+QList<PictureDataRow> listedSectionRows(const PictureDataSection& section, int thumbnailRows)
+{
+    QList<PictureDataRow> rows;
+    for (const PictureDataRow& row : section.rows) {
+        rows.append(row);
+        if (row.drawing != RowDrawing::None) {
+            PictureDataRow& below = rows.emplace_back();
+            below.kind = row.kind;
+            below.tag = row.tag;
+        }
+    }
+    const auto [first, end] = ifd1Rows(rows);
+    if (first < end && thumbnailRows > end - first)
+        rows.insert(end, thumbnailRows - (end - first), PictureDataRow{});
+    return rows;
+}
+
+QList<PictureDataRow> pictureDataRows(const QList<PictureDataSection>& sections, int thumbnailRows)
 {
     QList<PictureDataRow> rows;
     for (const PictureDataSection& section : sections) {
         rows.append(PictureDataRow{});
         rows.append(PictureDataRow{});
-        rows.append(section.rows);
+        rows.append(listedSectionRows(section, thumbnailRows));
     }
     return rows;
 }

@@ -191,23 +191,17 @@ QString filterColourText(quint8 value, const ExifWording& wording)
     return QString(QChar(char16_t(value + '0')));
 }
 
-// Columns and rows, then the colour of each cell row by row. Some cameras write the two sizes
-// big-endian in little-endian files.
+// Columns and rows, then the colour of each cell row by row.
 QString filterPatternText(const QByteArray& bytes, bool littleEndian, const ExifWording& wording)
 {
-    qint64 columns = shortAt(bytes, 0, littleEndian);
-    qint64 rows = shortAt(bytes, 2, littleEndian);
-    if (littleEndian && !(isFilterSide(columns) && isFilterSide(rows))) {
-        columns = shortAt(bytes, 0, false);
-        rows = shortAt(bytes, 2, false);
-    }
-    if (!isFilterSide(columns) || !isFilterSide(rows))
+    const std::optional<ColourFilterPattern> pattern = readColourFilterPattern(bytes, littleEndian);
+    if (!pattern)
         return wording.text("-invalid size-");
-    QString text = wording.format("        %dx%d array", {columns, rows});
-    qsizetype cell = 4;
-    for (qint64 row = 0; row < rows; ++row) {
-        for (qint64 column = 0; column < columns && cell < bytes.size(); ++column, ++cell)
-            text += wording.format(", [%d,%d]=", {row, column}) + filterColourText(quint8(bytes[cell]), wording);
+    QString text = wording.format("        %dx%d array", {pattern->columns, pattern->rows});
+    qsizetype cell = 0;
+    for (qint64 row = 0; row < pattern->rows; ++row) {
+        for (qint64 column = 0; column < pattern->columns && cell < pattern->colours.size(); ++column, ++cell)
+            text += wording.format(", [%d,%d]=", {row, column}) + filterColourText(pattern->colours[cell], wording);
     }
     return text;
 }
@@ -296,6 +290,23 @@ QString standardSpecialText(const EntryData& data, const ExifWording& wording)
 }
 
 } // namespace
+
+std::optional<ColourFilterPattern> readColourFilterPattern(const QByteArray& bytes, bool littleEndian)
+{
+    qint64 columns = shortAt(bytes, 0, littleEndian);
+    qint64 rows = shortAt(bytes, 2, littleEndian);
+    if (littleEndian && !(isFilterSide(columns) && isFilterSide(rows))) {
+        columns = shortAt(bytes, 0, false);
+        rows = shortAt(bytes, 2, false);
+    }
+    if (!isFilterSide(columns) || !isFilterSide(rows))
+        return std::nullopt;
+    ColourFilterPattern pattern{int(columns), int(rows), {}};
+    const QByteArrayView cells = QByteArrayView(bytes).sliced(4).first(std::min(bytes.size() - 4, columns * rows));
+    for (const char colour : cells)
+        pattern.colours.append(quint8(colour));
+    return pattern;
+}
 
 QString specialValueText(const EntryData& data, bool translate)
 {

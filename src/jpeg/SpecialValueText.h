@@ -4,7 +4,10 @@
 #include "ExifEntry.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace glimmora {
 
@@ -26,5 +29,21 @@ struct EntryData {
 // filter pattern, and a few maker-note structures. Empty when the tag has no such text or the
 // data do not fit it; the caller then shows the value by its type.
 QString specialValueText(const EntryData& data, bool translate);
+
+// The colour filter pattern of a sensor (0xA302): how many cells it repeats across and down,
+// and the colour number of each cell, row by row (0 red, 1 green, 2 blue, 3 cyan, 4 magenta,
+// 5 yellow, 6 white); data that end early give fewer colours than cells.
+struct ColourFilterPattern {
+    int columns = 0;
+    int rows = 0;
+    QList<quint8> colours;
+
+    bool operator==(const ColourFilterPattern&) const = default;
+};
+
+// The pattern in an entry's data: two SHORTs in the file's byte order, then a byte a cell. Some
+// cameras write the two sizes big-endian in little-endian files. Nothing when the sizes are not
+// both 1 to 8.
+std::optional<ColourFilterPattern> readColourFilterPattern(const QByteArray& bytes, bool littleEndian);
 
 } // namespace glimmora

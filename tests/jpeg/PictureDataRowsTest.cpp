@@ -156,6 +156,131 @@ TEST(PictureDataRows, CommentSectionAfterTheExifSection)
                              "\nComment\n--------\nComment : a comment\n").arg(path));
 }
 
+// IFD0 with the orientation, the EXIF directory with a colour filter pattern whose sizes a
+// camera wrote big-endian into a little-endian file, and an IFD1 with the thumbnail and an
+// orientation of its own.
+QByteArray drawnTiff(const QByteArray& pattern = QByteArray("\0\2\0\2\2\1\1\0", 8))
+{
+    TiffBuilder builder = test::tiffWithThumbnail(test::plainJpeg());
+    builder.addShort(0, 0x0112, 6);
+    const int exif = builder.addDirectory();
+    builder.addPointer(0, exifPointer, exif);
+    builder.addUndefined(exif, 0xA302, pattern);
+    builder.addShort(exif, 0x9207, 5);
+    builder.addShort(1, 0x0112, 3);
+    return builder.build();
+}
+
+qsizetype indexOfTag(const QList<PictureDataRow>& rows, int kind, quint16 tag)
+{
+    return std::find_if(rows.begin(), rows.end(), [&](const PictureDataRow& row) { return row.tag == tag && row.kind == kind; })
+        - rows.begin();
+}
+
+// The second row of a drawing: the entry's kind and tag, nothing else.
+void expectDrawingRowBelow(const QList<PictureDataRow>& rows, qsizetype entry)
+{
+    ASSERT_LT(entry + 1, rows.size());
+    const PictureDataRow& below = rows[entry + 1];
+    EXPECT_EQ(below.kind, rows[entry].kind);
+    EXPECT_EQ(below.tag, rows[entry].tag);
+    EXPECT_TRUE(below.name.isEmpty() && below.text.isEmpty() && below.values.isEmpty());
+    EXPECT_EQ(below.drawing, RowDrawing::None);
+}
+
+TEST(ColourFilterPattern, SizesInTheFilesOrderOrBigEndianThenTheCellsRowByRow)
+{
+    const ColourFilterPattern expected{2, 3, {0, 1, 2, 3, 4, 5}};
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\2\0\3\0\0\1\2\3\4\5\6", 11), true), expected);
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\0\2\0\3\0\1\2\3\4\5", 10), true), expected);
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\0\2\0\3\0\1\2\3\4\5", 10), false), expected);
+    // Data that end early leave cells without colour.
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\0\2\0\2\7", 5), false), (ColourFilterPattern{2, 2, {7}}));
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\0\11\0\2\0\0", 6), false), std::nullopt);
+    EXPECT_EQ(readColourFilterPattern(QByteArray("\0\2\0", 3), false), std::nullopt);
+}
+
+TEST(PictureDataRows, TheOrientationsAndThePatternGetASecondRowForTheirDrawings)
+{
+    const QList<PictureDataRow> rows = rowsOf(drawnTiff(), {});
+
+    const qsizetype orientation = indexOfTag(rows, int(DirectoryKind::Ifd0), 0x0112);
+    ASSERT_LT(orientation, rows.size());
+    EXPECT_EQ(rows[orientation].drawing, RowDrawing::Orientation);
+    EXPECT_EQ(rows[orientation].orientation(), 6);
+    expectDrawingRowBelow(rows, orientation);
+
+    const qsizetype pattern = indexOfTag(rows, int(DirectoryKind::Exif), 0xA302);
+    ASSERT_LT(pattern, rows.size());
+    EXPECT_EQ(rows[pattern].drawing, RowDrawing::ColourFilterPattern);
+    EXPECT_EQ(rows[pattern].filterPattern, (ColourFilterPattern{2, 2, {2, 1, 1, 0}}));
+    EXPECT_EQ(rows[pattern].text, QStringLiteral("        2x2 array, [0,0]=Blue, [0,1]=Green, [1,0]=Green, [1,1]=Red"));
+    expectDrawingRowBelow(rows, pattern);
+    EXPECT_EQ(rows[pattern + 2].tag, 0x9207);
+
+    const qsizetype thumbnailOrientation = indexOfTag(rows, int(DirectoryKind::Ifd1), 0x0112);
+    ASSERT_LT(thumbnailOrientation, rows.size());
+    EXPECT_EQ(rows[thumbnailOrientation].drawing, RowDrawing::Orientation);
+    EXPECT_EQ(rows[thumbnailOrientation].orientation(), 3);
+    expectDrawingRowBelow(rows, thumbnailOrientation);
+}
+
+TEST(PictureDataRows, APatternOfSizesNobodyCanReadIsNotDrawn)
+{
+    const QList<PictureDataRow> rows = rowsOf(drawnTiff(QByteArray("\11\0\2\0\0\1", 6)), {});
+    const qsizetype pattern = indexOfTag(rows, int(DirectoryKind::Exif), 0xA302);
+    ASSERT_LT(pattern + 1, rows.size());
+    EXPECT_EQ(rows[pattern].text, QStringLiteral("-invalid size-"));
+    EXPECT_EQ(rows[pattern].drawing, RowDrawing::None);
+    EXPECT_EQ(rows[pattern + 1].tag, 0x9207);
+}
+
+TEST(PictureDataRows, TheTextCopyAndTheSectionsHaveNoDrawingRows)
+{
+    const QList<PictureDataSection> sections = pictureDataSections(readTiff(drawnTiff()), {});
+    ASSERT_EQ(sections.size(), 1);
+    for (const PictureDataRow& row : sections[0].rows)
+        EXPECT_FALSE(row.name.isEmpty());
+    EXPECT_EQ(pictureDataText(QStringLiteral("drawn.jpg"), sections),
+              QStringLiteral("Picture data for picture \"drawn.jpg\"\n"
+                             "\nEXIF\n----------------------\n"
+                             "Orientation           : 6\n"
+                             "CFA pattern           : 2x2 array, [0,0]=Blue, [0,1]=Green, [1,0]=Green, [1,1]=Red\n"
+                             "Metering mode         : Pattern\n"
+                             "Compression           : JPEG\n"
+                             "JPEG SOI marker start : 130\n"
+                             "JFIF stream length    : %1\n"
+                             "Orientation           : 3\n")
+                  .arg(test::plainJpeg().size()));
+}
+
+TEST(PictureDataRows, EmptyRowsFollowTheIfd1RowsUntilTheThumbnailBesideThemFits)
+{
+    const QList<PictureDataSection> sections = pictureDataSections(readTiff(drawnTiff()), {});
+    ASSERT_EQ(sections.size(), 1);
+    const QList<PictureDataRow> plain = listedSectionRows(sections[0]);
+    const qsizetype firstIfd1 = indexOfTag(plain, int(DirectoryKind::Ifd1), 0x0103);
+    // Compression, thumbnail offset and length, the orientation and its drawing's row.
+    ASSERT_EQ(plain.size() - firstIfd1, 5);
+    EXPECT_EQ(listedSectionRows(sections[0], 5), plain);
+
+    const QList<PictureDataRow> rows = listedSectionRows(sections[0], 8);
+    ASSERT_EQ(rows.size(), plain.size() + 3);
+    EXPECT_EQ(rows.first(plain.size()), plain);
+    for (const PictureDataRow& space : rows.sliced(plain.size())) {
+        EXPECT_EQ(space.kind, 0);
+        EXPECT_TRUE(space.name.isEmpty() && space.text.isEmpty());
+    }
+    EXPECT_EQ(pictureDataRows(sections, 8).sliced(2), rows);
+
+    // Without IFD1 rows the thumbnail has no place in the list.
+    TiffBuilder withoutIfd1;
+    withoutIfd1.addAscii(0, 0x0110, "Camera");
+    const QList<PictureDataSection> camera = pictureDataSections(readTiff(withoutIfd1.build()), {});
+    ASSERT_EQ(camera.size(), 1);
+    EXPECT_EQ(listedSectionRows(camera[0], 8).size(), 1);
+}
+
 TEST(PictureDataOptions, DefaultsAndSavedChoices)
 {
     test::TempFolder folder;
