@@ -16,6 +16,16 @@ bool startsEmbeddedJpeg(QByteArrayView bytes, qsizetype at)
     return start == QByteArrayView("\xFF\xD8\xFF\xDB", 4) || start == QByteArrayView("\xFF\xD8\xFF\xE0", 4);
 }
 
+} // namespace
+
+bool PixelAllowance::take(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0 || width > remaining_ || height > remaining_ / width)
+        return false;
+    remaining_ -= width * height;
+    return true;
+}
+
 std::optional<QImage> decodeEmbeddedJpeg(QByteArrayView bytes, PixelAllowance& allowance)
 {
     LibjpegDecompressor decompressor;
@@ -51,16 +61,6 @@ std::optional<QImage> decodeEmbeddedJpeg(QByteArrayView bytes, PixelAllowance& a
     if (!decoded || !rowsFit)
         return std::nullopt;
     return picture;
-}
-
-} // namespace
-
-bool PixelAllowance::take(qint64 width, qint64 height)
-{
-    if (width <= 0 || height <= 0 || width > remaining_ || height > remaining_ / width)
-        return false;
-    remaining_ -= width * height;
-    return true;
 }
 
 QList<QImage> findEmbeddedJpegs(const QByteArray& segmentData, PixelAllowance& allowance)

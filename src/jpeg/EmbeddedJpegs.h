@@ -26,6 +26,10 @@ private:
     qint64 remaining_;
 };
 
+// The JPEG picture at the start of the bytes, when libjpeg can decode it and the allowance holds
+// its pixels.
+std::optional<QImage> decodeEmbeddedJpeg(QByteArrayView bytes, PixelAllowance& allowance);
+
 // The JPEG pictures that start anywhere after the first byte of a segment (thumbnails and
 // previews that cameras store in APP segments), found from the end backwards. The data are the
 // whole segment followed by FF D9, which ends a picture that runs to the segment's end. Pictures

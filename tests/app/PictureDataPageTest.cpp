@@ -1,5 +1,6 @@
-// The picture-data page: its rows, colours and title bands, its header, the text of a picture
-// without data, and how F10, Escape and the tabs reach it in the window.
+// The picture-data page: its rows, colours and title bands, the drawings beside the orientation
+// and the colour filter pattern, the thumbnail beside the IFD1 rows, its header, the text of a
+// picture without data, and how F10, Escape and the tabs reach it in the window.
 
 #include "MainWindowFixture.h"
 
@@ -40,6 +41,31 @@ QByteArray cameraJpeg()
     builder.addPointer(0, 0x8769, exif);
     builder.addShort(exif, 0x9207, 5);
     return test::jpegWithSegments({test::exifSegment(builder.build())});
+}
+
+// Every drawing of the list: the orientation 6 in IFD0, a 2 × 2 colour filter pattern (blue,
+// green, green, red) in the EXIF directory, the orientation 3 in IFD1 beside the thumbnail; then
+// a comment.
+QByteArray drawnJpeg(const QImage& thumbnail)
+{
+    test::TiffBuilder builder = test::tiffWithThumbnail(test::encodeJpeg(thumbnail));
+    builder.addShort(0, 0x0112, 6);
+    const int exif = builder.addDirectory();
+    builder.addPointer(0, 0x8769, exif);
+    builder.addUndefined(exif, 0xA302, QByteArray("\0\2\0\2\2\1\1\0", 8));
+    builder.addShort(1, 0x0112, 3);
+    return test::jpegWithSegments({test::exifSegment(builder.build()), test::segment(0xFE, "a comment")});
+}
+
+// Colours of a grab, with room for what JPEG coding does to them.
+testing::AssertionResult hasColour(const QImage& grab, QPoint point, const QColor& expected, int tolerance = 0)
+{
+    const QColor found = grab.pixelColor(point);
+    if (std::abs(found.red() - expected.red()) <= tolerance && std::abs(found.green() - expected.green()) <= tolerance
+        && std::abs(found.blue() - expected.blue()) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "at (" << point.x() << ", " << point.y() << ") "
+                                       << found.name().toStdString() << " instead of " << expected.name().toStdString();
 }
 
 // The first row of the tag in the list's directory kind; -1 when the list has none.
@@ -132,6 +158,85 @@ TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheH
     ASSERT_GE(metering, 0);
     EXPECT_EQ(rows.data(rows.index(metering, 0), Qt::BackgroundRole).value<QColor>(),
               pictureDataRowColours(4).background);
+}
+
+TEST_F(PictureDataPageTest, TheListDrawsTheOrientationsThePatternAndTheThumbnailBesideTheirRows)
+{
+    const QColor thumbnailColour(40, 160, 220);
+    QImage thumbnail(40, 150, QImage::Format_RGB32);
+    thumbnail.fill(thumbnailColour);
+    const QString picture = root.write(QStringLiteral("pictures/drawn.jpg"), drawnJpeg(thumbnail));
+    test::ScriptedPrompts prompts;
+    PictureDataPage page(settings, prompts, [](const QString&) {}, false);
+    page.resize(900, 700);
+    page.show();
+    page.showPicture(picture);
+    const PictureDataList& list = page.list();
+    const PictureDataModel& rows = list.rows();
+    const QImage grab = list.viewport()->grab().toImage();
+    const int nameEnd = list.columnViewportPosition(1) - 1;
+    const QColor accent(0x31, 0x6A, 0xC5);
+    const QColor grey(0x80, 0x80, 0x80);
+    const QColor glyphBackground(0xC0, 0xC0, 0xC0);
+
+    // The eight glyphs straddle the orientation's row and the one below, the value's in the
+    // accent colour; the two rows are one in the value column.
+    const int orientation = rowOfTag(rows, 3, 0x0112);
+    ASSERT_GE(orientation, 0);
+    EXPECT_EQ(rows.data(rows.index(orientation + 1, 0), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(rows.row(orientation + 1).kind, 3);
+    const int height = list.rowHeight(orientation);
+    const int size = 2 * height - 1;
+    const int centreY = list.rowViewportPosition(orientation) + height - 1;
+    const auto glyphCentre = [&](int value) { return QPoint(nameEnd + height + size * value, centreY); };
+    // Value 6 turns the F's stem into a line across, below the centre.
+    EXPECT_TRUE(hasColour(grab, glyphCentre(6) + QPoint(0, size / 5), accent));
+    // Value 1 is an upright F: its stem left of the centre.
+    EXPECT_TRUE(hasColour(grab, glyphCentre(1) + QPoint(-size / 5, 0), grey));
+    EXPECT_TRUE(hasColour(grab, glyphCentre(1) + QPoint(3 * size / 10 - 1, 4 * size / 10 - 2), glyphBackground));
+    const QColor ifd0 = pictureDataRowColours(3).background;
+    EXPECT_TRUE(hasColour(grab, QPoint(nameEnd + 2, centreY), ifd0));
+    EXPECT_FALSE(hasColour(grab, QPoint(nameEnd - 2, centreY), ifd0)) << "the name column keeps its grid line";
+
+    // The pattern's cells on a grey square as high as its two rows, the text right of it.
+    const int pattern = rowOfTag(rows, 4, 0xA302);
+    ASSERT_GE(pattern, 0);
+    EXPECT_EQ(rows.row(pattern + 1).kind, 4);
+    const int side = 2 * list.rowHeight(pattern) - 1;
+    const QPoint square(nameEnd + 5, list.rowViewportPosition(pattern));
+    const int cell = side / 2;
+    EXPECT_TRUE(hasColour(grab, square + QPoint(cell / 2, cell / 2), Qt::blue));
+    EXPECT_TRUE(hasColour(grab, square + QPoint(cell + cell / 2, cell / 2), Qt::green));
+    EXPECT_TRUE(hasColour(grab, square + QPoint(cell / 2, cell + cell / 2), Qt::green));
+    EXPECT_TRUE(hasColour(grab, square + QPoint(cell + cell / 2, cell + cell / 2), Qt::red));
+    EXPECT_TRUE(hasColour(grab, square + QPoint(side - 1, cell / 2), grey));
+    for (int x = square.x() + side; x < square.x() + side + 3; ++x) {
+        for (int y = square.y(); y < square.y() + list.rowHeight(pattern) - 1; ++y)
+            EXPECT_TRUE(hasColour(grab, QPoint(x, y), pictureDataRowColours(4).background));
+    }
+
+    // In IFD1 the glyph of the orientation's value alone, where the first of the eight stands.
+    const int thumbnailOrientation = rowOfTag(rows, 6, 0x0112);
+    ASSERT_GE(thumbnailOrientation, 0);
+    const int ifd1CentreY = list.rowViewportPosition(thumbnailOrientation) + height - 1;
+    EXPECT_TRUE(hasColour(grab, QPoint(nameEnd + height + size + size / 5, ifd1CentreY), accent));
+    EXPECT_TRUE(hasColour(grab, QPoint(nameEnd + height + 5 * size, ifd1CentreY), pictureDataRowColours(6).background));
+
+    // The thumbnail at its size from the first IFD1 row's top, right of the values; empty rows
+    // below the IFD1 rows make room for it before the comment's title band.
+    const int firstIfd1 = rowOfTag(rows, 6, 0x0103);
+    const QRect area = list.thumbnailArea();
+    EXPECT_EQ(area.size(), thumbnail.size());
+    EXPECT_EQ(area.top(), list.rowViewportPosition(firstIfd1));
+    EXPECT_GT(area.left(), nameEnd + height + size + size / 2);
+    EXPECT_TRUE(hasColour(grab, area.center(), thumbnailColour, 12));
+    const int coveredRows = (thumbnail.height() + height - 1) / height;
+    ASSERT_EQ(rows.titleBandRows().size(), 2);
+    EXPECT_EQ(rows.titleBandRows()[1], firstIfd1 + coveredRows);
+    EXPECT_EQ(rows.data(rows.index(firstIfd1 + coveredRows, 0), PictureDataModel::SectionTitleRole).toString(),
+              QStringLiteral("Comment"));
+    EXPECT_EQ(rows.row(firstIfd1 + coveredRows - 1).kind, 0);
+    EXPECT_EQ(list.rowSpan(firstIfd1 + coveredRows, 0), 2);
 }
 
 TEST_F(PictureDataPageTest, APictureWithoutDataShowsTheTextThatSaysSoInsteadOfTheList)

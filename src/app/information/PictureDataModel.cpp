@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -53,17 +55,23 @@ PictureDataRowColours pictureDataRowColours(int kind)
     return {colourFromBgr(backgroundOf(kind)), text};
 }
 
-void PictureDataModel::setSections(const QList<PictureDataSection>& sections)
+void PictureDataModel::setSections(const QList<PictureDataSection>& sections, int thumbnailRows)
 {
     beginResetModel();
-    rows_ = pictureDataRows(sections);
+    rows_.clear();
     titles_.clear();
-    int first = 0;
     for (const PictureDataSection& section : sections) {
-        titles_.insert(first, section.title);
-        first += titleRows + int(section.rows.size());
+        titles_.insert(int(rows_.size()), section.title);
+        rows_.resize(rows_.size() + titleRows);
+        rows_.append(listedSectionRows(section, thumbnailRows));
     }
     endResetModel();
+}
+
+int PictureDataModel::firstRowOfKind(int kind) const
+{
+    const auto found = std::find_if(rows_.cbegin(), rows_.cend(), [kind](const PictureDataRow& row) { return row.kind == kind; });
+    return found == rows_.cend() ? -1 : int(found - rows_.cbegin());
 }
 
 int PictureDataModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -88,6 +96,10 @@ QVariant PictureDataModel::data(const QModelIndex& index, int role) const
             bold.setBold(true);
             return bold;
         }
+        return {};
+    case DrawingRole:
+        if (index.column() == 1 && shown.drawing != RowDrawing::None)
+            return QVariant::fromValue(shown.drawing);
         return {};
     case SectionTitleRole:
         if (const auto title = titles_.constFind(index.row()); title != titles_.cend())

@@ -5,6 +5,8 @@
 #include "core/MessageFormat.h"
 #include "core/PromptService.h"
 #include "core/StringTable.h"
+#include "jpeg/EmbeddedJpegs.h"
+#include "jpeg/ExifThumbnail.h"
 #include "jpeg/PictureDataText.h"
 
 #include <QClipboard>
@@ -27,6 +29,16 @@ constexpr int showTagNumbersText = 40483;
 constexpr int translateText = 40487;
 // The message stands a little below the top of the page.
 constexpr int messageTopMargin = 10;
+
+// The small picture the file carries, as it is stored; null when it has none.
+QImage storedThumbnail(const QString& path)
+{
+    const QByteArray jpeg = readDisplayThumbnail(path, false).jpeg;
+    if (jpeg.isEmpty())
+        return {};
+    PixelAllowance allowance;
+    return decodeEmbeddedJpeg(jpeg, allowance).value_or(QImage());
+}
 
 } // namespace
 
@@ -55,7 +67,7 @@ void PictureDataPage::showPicture(const QString& path)
 void PictureDataPage::reload()
 {
     sections_ = pictureDataSections(readListedPictureData(path_, options_), options_);
-    list_->setSections(sections_);
+    list_->setSections(sections_, sections_.isEmpty() ? QImage() : storedThumbnail(path_));
     if (sections_.isEmpty()) {
         message_->setText(formatMessage(text(noPictureDataText), {path_}));
         layers_->setCurrentWidget(message_);

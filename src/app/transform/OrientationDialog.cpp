@@ -1,5 +1,7 @@
 #include "OrientationDialog.h"
 
+#include "app/shared/OrientationGlyph.h"
+
 #include "core/StringTable.h"
 
 #include <QHBoxLayout>
@@ -9,9 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <array>
-#include <cmath>
 
 namespace glimmora {
 namespace {
@@ -26,47 +25,8 @@ constexpr int numberTop = 30 + 2;
 
 const QColor chosenColour(0x31, 0x6A, 0xC5);
 const QColor otherColour(0xFF, 0x80, 0x80);
-const QColor glyphBackground(0xC0, 0xC0, 0xC0);
 
 bool isOrientation(int value) { return value >= 1 && value <= valueCount; }
-
-// x' = m[0]·x + m[1]·y, y' = m[2]·x + m[3]·y, per value from 1; value 1 is an upright F.
-constexpr std::array<std::array<int, 4>, valueCount> glyphMatrices{{
-    {1, 0, 0, -1},
-    {-1, 0, 0, -1},
-    {-1, 0, 0, 1},
-    {1, 0, 0, 1},
-    {0, -1, 1, 0},
-    {0, -1, -1, 0},
-    {0, 1, -1, 0},
-    {0, 1, 1, 0},
-}};
-
-// The letter-like figure: a stroke and its two bars, in units of the glyph size.
-constexpr std::array<std::array<QPointF, 3>, 2> glyphStrokes{{
-    {QPointF(-0.2, -0.3), QPointF(-0.2, 0.3), QPointF(0.2, 0.3)},
-    {QPointF(-0.2, 0), QPointF(0, 0), QPointF(0, 0)},
-}};
-
-void drawOrientationGlyph(QPainter& painter, int value, QPoint centre, int size)
-{
-    const int narrow = 3 * size / 10;
-    const int wide = 4 * size / 10;
-    const QRect background = value < 5 ? QRect(centre.x() - narrow - 1, centre.y() - wide, 2 * narrow + 2, 2 * wide)
-                                       : QRect(centre.x() - wide, centre.y() - narrow - 1, 2 * wide, 2 * narrow + 2);
-    painter.fillRect(background, glyphBackground);
-    const std::array<int, 4>& m = glyphMatrices[size_t(value - 1)];
-    const auto place = [&](QPointF point) {
-        const double x = m[0] * point.x() + m[1] * point.y();
-        const double y = m[2] * point.x() + m[3] * point.y();
-        return QPoint(centre.x() + int(std::trunc(size * x)), centre.y() + int(std::trunc(size * y)));
-    };
-    for (const auto& stroke : glyphStrokes) {
-        painter.drawLine(place(stroke[0]), place(stroke[1]));
-        if (stroke[2] != stroke[1])
-            painter.drawLine(place(stroke[1]), place(stroke[2]));
-    }
-}
 
 // The row of glyphs with their numbers below; it reads the chosen value from the dialog.
 class OrientationCells : public QWidget {
