@@ -78,17 +78,13 @@ bool EntryDataBudget::take(const ExifEntry& entry)
 
 QList<double> entryRealNumbers(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount)
 {
-    const QList<EntryElement> elements = entryElements(reader, entry, maximumCount);
+    if (entry.type != tiff::Float && entry.type != tiff::Double)
+        return {};
+    // The elements of FLOAT and DOUBLE entries hold the numbers' bits.
     QList<double> numbers;
-    numbers.reserve(elements.size());
-    for (const EntryElement& element : elements) {
-        // The elements of FLOAT and DOUBLE entries hold the numbers' bits.
-        if (entry.type == tiff::Float)
-            numbers.append(std::bit_cast<float>(quint32(element.numerator)));
-        else if (entry.type == tiff::Double)
-            numbers.append(std::bit_cast<double>(element.numerator));
-        else
-            numbers.append(element.denominator ? double(element.numerator) / double(element.denominator) : 0.0);
+    for (const EntryElement& element : entryElements(reader, entry, maximumCount)) {
+        numbers.append(entry.type == tiff::Float ? double(std::bit_cast<float>(quint32(element.numerator)))
+                                                 : std::bit_cast<double>(element.numerator));
     }
     return numbers;
 }

@@ -21,8 +21,7 @@ struct EntryElement {
 // Elements beyond the end of the block are left out.
 QList<EntryElement> entryElements(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount);
 
-// The elements of a FLOAT or DOUBLE entry, at most maximumCount of them; for other types their
-// whole numbers or quotients.
+// The elements of a FLOAT or DOUBLE entry, at most maximumCount of them; nothing for other types.
 QList<double> entryRealNumbers(const TiffReader& reader, const ExifEntry& entry, quint32 maximumCount);
 
 // An ASCII entry's text up to its first zero byte.
