@@ -12,7 +12,11 @@
 #include "app/files/FileCommands.h"
 #include "app/output/OutputCommands.h"
 #include "app/properties/PropertiesCommands.h"
+#include "app/settings/ColourProfilesPage.h"
+#include "app/settings/DeadPixelsPage.h"
 #include "app/settings/FormatsPage.h"
+#include "app/settings/GammaPage.h"
+#include "app/settings/GammaTestPatternWindow.h"
 #include "app/settings/GeneralSettingsPage.h"
 #include "app/show/PictureShowCommands.h"
 #include "app/sound/MediaSoundOutput.h"
@@ -229,6 +233,7 @@ void MainWindow::createCommands()
     addEffect(Command::Refresh, &MainWindow::refresh);
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
+    addEffect(Command::GammaTest, &MainWindow::showGammaTestPattern);
     addEffect(Command::Exit, &MainWindow::exit);
     commands_->setEffect(Command::PictureOnly, [this] { displayModes_.togglePictureOnly(); });
     commands_->setEffect(Command::DisplayInFullScreen, [this] { displayModes_.displayInFullScreen(); });
@@ -425,10 +430,32 @@ void MainWindow::createScreenMakers()
         connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
         return page;
     });
-    setScreenMaker(ScreenValue::PictureFormats, [this] {
-        // A format's settings may change how its pictures decode.
-        return new FormatsPage(formats_, settings_, prompts_, [this] { broadcaster_->refreshAll(true); });
+    // The pages below change how pictures decode or look: the caches drop what they hold.
+    const auto refreshViews = [this] { broadcaster_->refreshAll(true); };
+    setScreenMaker(ScreenValue::DeadPixels, [this, refreshViews] {
+        return new DeadPixelsPage(
+            settings_, prompts_, formats_, [this] { return lists_.current().selection().paths(); }, refreshViews);
     });
+    setScreenMaker(ScreenValue::Gamma, [this, refreshViews] {
+        return new GammaPage(settings_, refreshViews, [this] { showGammaTestPattern(); });
+    });
+    setScreenMaker(ScreenValue::ColorProfiles, [this, refreshViews] {
+        return new ColourProfilesPage(settings_, prompts_, refreshViews, ColourProfilesPage::profileFileDialog(this));
+    });
+    setScreenMaker(ScreenValue::PictureFormats, [this, refreshViews] {
+        return new FormatsPage(formats_, settings_, prompts_, refreshViews);
+    });
+}
+
+void MainWindow::showGammaTestPattern()
+{
+    if (!gammaTestPattern_) {
+        gammaTestPattern_ = new GammaTestPatternWindow([this] { setScreen(ScreenValue::Gamma); }, this);
+        gammaTestPattern_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    gammaTestPattern_->show();
+    gammaTestPattern_->raise();
+    gammaTestPattern_->activateWindow();
 }
 
 void MainWindow::settingStored(const QString& key)

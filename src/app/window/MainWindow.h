@@ -20,6 +20,7 @@
 #include "core/TaskList.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -41,6 +42,7 @@ class ContentScreen;
 class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
+class GammaTestPatternWindow;
 class ListScreens;
 class OutputCommands;
 class PictureReader;
@@ -198,6 +200,8 @@ private:
     void refresh();
     void nextExifInfoInPicture();
     void splitPanorama();
+    // Opens the gamma test pattern beside the window, or brings it to the front.
+    void showGammaTestPattern();
     void enter();
     // The button Enter presses for the control with the focus; null when there is none.
     QPushButton* defaultButtonFor(QWidget* focus);
@@ -239,6 +243,7 @@ private:
     ContentArea* contentArea_ = nullptr;
     ContentScreen* currentScreen_ = nullptr;
     std::unique_ptr<WindowCommands> commands_;
+    QPointer<GammaTestPatternWindow> gammaTestPattern_;
     WindowPrompts prompts_{this};
     SelectedPictureFacts selectedPictureFacts_;
 
