@@ -111,6 +111,31 @@ TEST_F(GammaInWindowTest, GammaChangedOnItsPageReachesTheViews)
     EXPECT_EQ(ViewPictureSettings::read(settings).gamma.blue, 50);
 }
 
+// Return is the key of the window's Enter command, but an edit box without a default button around
+// it ends its edit with it.
+TEST_F(GammaInWindowTest, ReturnEndsTheValueTypedIntoTheBox)
+{
+    auto window = openWindow();
+    window->setScreen(S::Gamma);
+    auto* page = dynamic_cast<GammaPage*>(window->currentScreen());
+    ASSERT_NE(page, nullptr);
+    activate(*window);
+    QDoubleSpinBox& red = page->monitor().channel(0);
+    red.setFocus();
+    red.selectAll();
+    for (const QString& typed : {QStringLiteral("2"), QStringLiteral("."), QStringLiteral("5")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(&red, &press);
+    }
+    EXPECT_EQ(red.text(), QStringLiteral("2.5"));
+    EXPECT_EQ(monitorGamma(settings).red, 100);
+
+    // Sent, not posted, the key is offered to the commands first, as the window system does.
+    pressKey(*window, Qt::Key_Return, 1);
+
+    EXPECT_EQ(monitorGamma(settings).red, 250);
+}
+
 TEST_F(GammaInWindowTest, TestPatternOpensWithItsKeyAndChangeShowsTheGammaPage)
 {
     settings.setBool(QStringLiteral("ExpertMode"), true, false);

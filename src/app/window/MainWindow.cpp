@@ -37,12 +37,14 @@
 #include "core/StringTable.h"
 #include "imaging/caches/LivePictures.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -760,7 +762,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         if (!atKeyReceiver)
             break;
-        if (addressBoxTakesKey(watched, *static_cast<QKeyEvent*>(event)))
+        if (editBoxTakesReturn(watched, *static_cast<QKeyEvent*>(event)))
             return true;
         if (screenInput_.offerKey(*static_cast<QKeyEvent*>(event)))
             return true;
@@ -787,12 +789,18 @@ void MainWindow::pointerMoved(const QMouseEvent& move)
         showSelectionView(*shown);
 }
 
-// The address box opens what was typed into it on Return, which is otherwise the window's key.
-bool MainWindow::addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const
+// Return is otherwise the key of the window's Enter command. The address box opens what was typed
+// into it.
+bool MainWindow::editBoxTakesReturn(QObject* receiver, QKeyEvent& key)
 {
     const bool returnKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!returnKey || key.modifiers() != Qt::NoModifier || !widget || !addressBox_->isAncestorOf(widget))
+    if (!returnKey || key.modifiers() != Qt::NoModifier || !widget)
+        return false;
+    // An edit box (also a table cell's) ends its edit with the key, unless a default button
+    // around it is there for Enter to press.
+    const bool editBox = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
+    if (!addressBox_->isAncestorOf(widget) && !(editBox && !defaultButtonFor(widget)))
         return false;
     key.accept();
     return true;

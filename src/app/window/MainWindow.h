@@ -178,7 +178,8 @@ private:
 
     // The input that reaches the window before its widgets and commands.
     void pointerMoved(const QMouseEvent& move);
-    bool addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const;
+    // Return belongs to the address box, and to an edit box that Enter has no default button for.
+    bool editBoxTakesReturn(QObject* receiver, QKeyEvent& key);
     bool offerWheelToScreen(QWheelEvent& wheel);
     // The screen shown while it shows pictures, else null.
     ContentScreen* pictureScreen() const;
