@@ -87,6 +87,7 @@ TEST_F(DeadPixelsPageTest, ImportAddsTheBrightPixelsOfTheSelectedPictureToTheLis
     // The same dark frame again brings nothing new.
     page->importButton().click();
     EXPECT_EQ(page->deadPixels(), listed);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(DeadPixelsPageTest, ImportIsRefusedWithAMessageAndChangesNothing)

@@ -2,6 +2,8 @@
 
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -43,8 +45,9 @@ void setDeadPixelValue(DeadPixel& pixel, int column, int value)
 std::pair<int, int> allowedDeadPixelValues(const DeadPixel& pixel, int column)
 {
     switch (column) {
-    case DeadPixelColumn::PictureWidth: return {pixel.x + 1, largestPictureSide};
-    case DeadPixelColumn::PictureHeight: return {pixel.y + 1, largestPictureSide};
+    // A size listed larger than a JPEG can be stays offered.
+    case DeadPixelColumn::PictureWidth: return {pixel.x + 1, std::max(largestPictureSide, pixel.pictureWidth)};
+    case DeadPixelColumn::PictureHeight: return {pixel.y + 1, std::max(largestPictureSide, pixel.pictureHeight)};
     case DeadPixelColumn::X: return {0, pixel.pictureWidth - 1};
     case DeadPixelColumn::Y: return {0, pixel.pictureHeight - 1};
     default: return {lowestColour, highestColour};

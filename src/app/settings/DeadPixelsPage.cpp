@@ -240,7 +240,10 @@ void DeadPixelsPage::importFromDarkFrame()
     case DarkFrameReading::Outcome::Found:
         break;
     }
+    const qsizetype listed = deadPixels_.size();
     addDeadPixels(deadPixels_, reading.deadPixels);
+    if (deadPixels_.size() == listed)
+        return;
     fillTable();
     storeList();
 }

@@ -5,9 +5,11 @@
 #include "imaging/pixels/DeadPixels.h"
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QPoint;
