@@ -76,6 +76,8 @@ TEST_F(PictureScreenKeysTest, TheStandardViewBrowsesWithTheKeysWhetherTheStripOr
     const std::initializer_list<KeyStep> steps = {
         {Qt::Key_Right, 3}, {Qt::Key_Space, 3}, {Qt::Key_Left, 1}, {Qt::Key_Backspace, 1},
         {Qt::Key_Home, 0},  {Qt::Key_End, 4},   {Qt::Key_Up, 2},   {Qt::Key_Down, 2},
+        // They scroll the strip.
+        {Qt::Key_PageUp, 2}, {Qt::Key_PageDown, 2},
     };
     expectSteps([&] { return &screen.strip(); }, steps);
     expectSteps([&] { return &screen.pictureView(); }, steps);
