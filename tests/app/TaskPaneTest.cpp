@@ -104,12 +104,11 @@ TEST_F(TaskPaneTest, TheDetailsShowTheCurrentPictureAsItsFileIsNow)
     window->choosePicture(1);
     EXPECT_TRUE(details.information().contains(QStringLiteral("Picture name:\tb.jpg")));
     EXPECT_TRUE(details.information().contains(QStringLiteral("16x8")));
-    // A row per line: its label and its value.
+    // A line each, the label in bold.
     QStringList shown;
     for (const QLabel* label : details.findChildren<QLabel*>())
         shown.append(label->text());
-    EXPECT_TRUE(shown.contains(QStringLiteral("Picture name:")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("b.jpg")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<b>Picture name:</b> b.jpg")));
 
     window->choosePicture(0);
     EXPECT_TRUE(details.information().contains(QStringLiteral("Picture name:\ta.jpg")));

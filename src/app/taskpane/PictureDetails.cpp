@@ -1,27 +1,32 @@
 #include "PictureDetails.h"
 
-#include <QFormLayout>
 #include <QLabel>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace glimmora {
 namespace {
 
-// A value with a longer word (a long file name) is cut off rather than widening the whole pane.
-constexpr int widestUncutWord = 100;
+// A line with a longer word (a long file name) is cut off rather than widening the whole pane;
+// its tip shows it whole.
+constexpr int widestUncutWord = 120;
+
+// Labels carry as many tabs as they needed on the old tab stops: the first field is the label,
+// the others make the value.
+QString lineText(const QString& line)
+{
+    const QStringList fields = line.split(u'\t', Qt::SkipEmptyParts);
+    if (fields.size() < 2)
+        return line.trimmed().toHtmlEscaped();
+    return QStringLiteral("<b>%1</b> %2").arg(fields.constFirst().toHtmlEscaped(),
+                                              fields.mid(1).join(u' ').toHtmlEscaped());
+}
 
 } // namespace
 
-PictureDetails::PictureDetails(QWidget* parent) : QWidget(parent), rows_(new QFormLayout(this))
+PictureDetails::PictureDetails(QWidget* parent) : QWidget(parent), lines_(new QVBoxLayout(this))
 {
-    rows_->setContentsMargins(18, 2, 4, 6);
-    rows_->setHorizontalSpacing(8);
-    rows_->setVerticalSpacing(2);
-    // A narrow pane puts a value under its label rather than cutting it off.
-    rows_->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    rows_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    rows_->setLabelAlignment(Qt::AlignLeft);
+    lines_->setContentsMargins(18, 2, 4, 6);
+    lines_->setSpacing(2);
 }
 
 void PictureDetails::showInformation(const QString& information)
@@ -29,26 +34,19 @@ void PictureDetails::showInformation(const QString& information)
     if (information == information_)
         return;
     information_ = information;
-    while (rows_->rowCount() > 0)
-        rows_->removeRow(0);
+    while (QLayoutItem* line = lines_->takeAt(0)) {
+        delete line->widget();
+        delete line;
+    }
     for (const QString& line : information.split(u'\n', Qt::SkipEmptyParts)) {
-        // Labels carry as many tabs as they needed on the old tab stops.
-        const QStringList fields = line.split(u'\t', Qt::SkipEmptyParts);
-        if (fields.isEmpty())
-            continue;
-        auto* label = new QLabel(fields.constFirst());
-        label->setTextFormat(Qt::PlainText);
-        if (fields.size() == 1) {
-            label->setWordWrap(true);
-            rows_->addRow(label);
-            continue;
+        auto* label = new QLabel(lineText(line));
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        if (label->minimumSizeHint().width() > widestUncutWord) {
+            label->setMinimumWidth(widestUncutWord);
+            label->setToolTip(QString(line).replace(u'\t', u' ').simplified());
         }
-        auto* value = new QLabel(fields.mid(1).join(u' '));
-        value->setTextFormat(Qt::PlainText);
-        value->setWordWrap(true);
-        value->setMinimumWidth(std::min(value->minimumSizeHint().width(), widestUncutWord));
-        value->setToolTip(value->text());
-        rows_->addRow(label, value);
+        lines_->addWidget(label);
     }
 }
 

@@ -3,13 +3,12 @@
 #include <QString>
 #include <QWidget>
 
-class QFormLayout;
+class QVBoxLayout;
 
 namespace glimmora {
 
-// The "Details" section of the task pane: the information text of the current picture, a row
-// per "Label:\tvalue" line with the values in one column, each under its label where the pane
-// is too narrow for both.
+// The "Details" section of the task pane: the information text of the current picture, one
+// line per "Label:\tvalue", the label in bold, wrapped to the pane's width.
 class PictureDetails : public QWidget {
     Q_OBJECT
 
@@ -21,7 +20,7 @@ public:
     const QString& information() const { return information_; }
 
 private:
-    QFormLayout* rows_;
+    QVBoxLayout* lines_;
     QString information_;
 };
 
