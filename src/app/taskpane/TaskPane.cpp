@@ -20,8 +20,8 @@ namespace {
 // The section titles, in the order of `StartSections`.
 constexpr int sectionTitles[TaskPane::sectionCount] = {33161, 33162, 33607, 33163, 33290};
 
-// The links of the two task sections, from the top. Commands that work on the pictures of any
-// user come first; the advanced ones mostly ask for advanced user mode.
+// The links of the two task sections, from the top: what every user does with the chosen
+// pictures, then the tools, most of which ask for advanced user mode.
 const QList<int>& pictureTasks()
 {
     using namespace Command;
