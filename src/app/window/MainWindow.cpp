@@ -5,6 +5,7 @@
 #include "ScreenValues.h"
 #include "SelectionView.h"
 
+#include "app/commands/FunctionPluginCommands.h"
 #include "app/commands/ProgramMenu.h"
 #include "app/commands/ToolbarStrip.h"
 #include "app/commands/WindowCommands.h"
@@ -26,6 +27,7 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
 #include "catalogue/PictureFormat.h"
+#include "catalogue/PictureInformation.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
@@ -140,6 +142,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         if (isVisible() && !isMinimized()) {
             updateCommands();
             followSelection();
+            followCurrentPicture();
         }
     });
     commandRefreshTimer_.start();
@@ -174,9 +177,9 @@ void MainWindow::createWidgets()
     auto* strip = new ToolbarStrip(
         settings_, [this](int number) { return command(number); }, [this](int number) { return runCommand(number); },
         central);
-    strip->addMenuButton(createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); },
-                                           strip),
-                         QStringLiteral("All commands"));
+    programMenu_ =
+        createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); }, strip);
+    strip->addMenuButton(programMenu_, QStringLiteral("All commands"));
     addressBox_ = new AddressBox(settings_, strip);
     strip->addAddressBox(addressBox_);
     toolbarStrip_ = strip;
@@ -205,7 +208,9 @@ QWidget* MainWindow::createSelectionView()
     folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
     connect(folderTree_, &FolderTreeView::propertiesRequested, this,
             [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
-    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
+    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true),
+                             {[this](int number) { return command(number); },
+                              [this](int number) { return commands_->hasEffect(number); }});
     selectionView_ = new SelectionView(folderTree_, taskPane_);
     connect(selectionView_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
     return selectionView_;
@@ -328,6 +333,18 @@ void MainWindow::updateCommands()
         return;
     commands_->update();
     command(Command::HoldPicture)->setChecked(listScreens_->isHoldChecked());
+    if (functionCommands_)
+        functionCommands_->update(commandState());
+    if (taskPane_)
+        taskPane_->updateLinks();
+}
+
+void MainWindow::setFunctionPlugins(const QList<FunctionPlugin>& functions)
+{
+    functionCommands_ = std::make_unique<FunctionPluginCommands>(*this, formats_, functions);
+    addFunctionPluginMenu(*programMenu_, functionCommands_->actions());
+    taskPane_->setFunctionLinks(functionCommands_->actions());
+    updateCommands();
 }
 
 bool MainWindow::runMouseCommand(Qt::MouseButton button)
@@ -643,6 +660,19 @@ void MainWindow::followSelection()
     commentCommands_->followSelection(shownSelection_);
 }
 
+void MainWindow::followCurrentPicture()
+{
+    const PathArray& entries = lists_.current().entries();
+    const int index = entries.currentIndex();
+    QString current = index >= 0 && index < entries.count() ? entries.get(index) : QString();
+    QString stamp = current.isEmpty() ? QString() : fileStamp({current});
+    if (current == detailedPicture_ && stamp == detailedPictureStamp_)
+        return;
+    detailedPicture_ = std::move(current);
+    detailedPictureStamp_ = std::move(stamp);
+    taskPane_->showDetails(detailedPicture_.isEmpty() ? QString() : pictureInformationText(detailedPicture_, formats_));
+}
+
 void MainWindow::choosePicture(int index)
 {
     PathArray& entries = lists_.current().entries();
@@ -657,6 +687,7 @@ void MainWindow::showCurrentPicture()
 {
     listScreens_->showPicture(lists_.current().entries().currentIndex());
     updateCommands();
+    followCurrentPicture();
 }
 
 std::pair<QString, Qt::Alignment> MainWindow::emptyListMessage() const
