@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/commands/CommandTable.h"
+#include "app/settings/GeneralSettingsPage.h"
 #include "core/StringTable.h"
 #include "views/AddressBox.h"
 #include "views/FolderTreeView.h"
@@ -96,6 +97,23 @@ TEST_F(FolderFollowing, AHiddenFolderTypedIntoTheAddressBoxOpens)
 
     EXPECT_EQ(window->currentFolder(), hidden);
     EXPECT_EQ(window->currentList().count(), 1);
+}
+
+TEST_F(FolderFollowing, TheHiddenFoldersOptionOfTheSettingsPageReachesTheTree)
+{
+    root.makeFolder(QStringLiteral(".hidden"));
+    auto window = openWindow();
+    FolderTreeView& tree = folderTree(*window);
+    const QString parent = QDir::cleanPath(root.path());
+    ASSERT_FALSE(subfolderTitles(tree, parent).contains(QStringLiteral(".hidden")));
+    window->setScreen(ScreenValue::Settings);
+    auto* page = window->findChild<GeneralSettingsPage*>();
+    ASSERT_NE(page, nullptr);
+
+    settings.setBool(QStringLiteral("ShowHiddenFolders"), true, false);
+    emit page->settingStored(QStringLiteral("ShowHiddenFolders"));
+
+    EXPECT_TRUE(subfolderTitles(tree, parent).contains(QStringLiteral(".hidden")));
 }
 
 TEST_F(FolderFollowing, TheNextWindowOpensTheFolderShownLast)

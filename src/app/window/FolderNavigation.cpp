@@ -102,13 +102,13 @@ void FolderNavigation::followFolderRename(const QString& oldPath, const QString&
     openFolder(moved, lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
 }
 
-void FolderNavigation::rereadFolderList()
+void FolderNavigation::rereadFolderList(bool onlyWhenChanged)
 {
     if (lists_.folder().isEmpty())
         return;
-    lists_.rereadFolder();
+    const bool changed = lists_.rereadFolder();
     listWatcher_.watch(lists_.shownFolders());
-    if (lists_.folderListIsCurrent())
+    if (lists_.folderListIsCurrent() && (changed || !onlyWhenChanged))
         window_.setCurrentList(lists_.folderList());
 }
 
@@ -118,7 +118,7 @@ void FolderNavigation::listFoldersChanged(const QStringList& folders)
         folderTree_.folderModel().refreshAnnotation(folder);
     // Another list is shown: the folder list is read again when its folder is chosen again.
     if (lists_.folderListIsCurrent())
-        rereadFolderList();
+        rereadFolderList(true);
 }
 
 void FolderNavigation::updateListNodes()

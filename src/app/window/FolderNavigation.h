@@ -27,8 +27,9 @@ public:
     // empties the folder list.
     void openFolder(const QString& chosenFolder, bool includeSubfolders, int index);
     // Reads the folder list's folder again, keeping the chosen pictures that are still there,
-    // and shows it when it is the current list.
-    void rereadFolderList();
+    // and shows it when it is the current list: always, or with onlyWhenChanged when its
+    // pictures changed (the program's own writes replace files under the same names).
+    void rereadFolderList(bool onlyWhenChanged = false);
     // Files and folders dropped on the window become the drag-and-drop list.
     void addDroppedFiles(const QStringList& paths);
     // The tree's nodes of the search results, the marked, drag-and-drop and command-line lists

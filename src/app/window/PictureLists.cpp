@@ -53,11 +53,12 @@ void PictureLists::readFolder(const QString& folder, bool includeSubfolders, int
     }
 }
 
-void PictureLists::rereadFolder()
+bool PictureLists::rereadFolder()
 {
     if (folderPath_.isEmpty())
-        return;
+        return false;
     PathArray& entries = folder_.entries();
+    const QStringList before = entries.paths();
     const int oldIndex = entries.currentIndex();
     const QString current = entries.isEmpty() ? QString() : entries.get(oldIndex);
     reader_.readFolder(folderPath_, includesSubfolders_, folder_);
@@ -71,12 +72,13 @@ void PictureLists::rereadFolder()
     }
     selection.removeAllOf(gone);
     if (entries.isEmpty())
-        return;
+        return !before.isEmpty();
     const int found = entries.find(current);
     const int chosen = found >= 0 ? found : std::clamp(oldIndex, 0, entries.count() - 1);
     entries.setCurrentIndex(chosen);
     if (selection.isEmpty())
         selection.add(entries.get(chosen));
+    return entries.paths() != before;
 }
 
 QStringList PictureLists::shownFolders() const
