@@ -67,16 +67,20 @@ const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
 const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
+const QString hiddenFoldersKey = QStringLiteral("ShowHiddenFolders");
 
 constexpr int commandRefreshMilliseconds = 250;
 
-// The user's pictures folder, or the documents folder when there is none.
+// The user's pictures folder, or the documents folder when there is none, or the home folder
+// when neither exists.
 QString picturesFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 // The text of one selected picture names its sizes, which change with the file (a rotation):
@@ -454,6 +458,8 @@ void MainWindow::settingStored(const QString& key)
         pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
     else if (key == folderAnnotationsKey)
         folderTree_->setFolderAnnotations(settings_.getBool(folderAnnotationsKey, true));
+    else if (key == hiddenFoldersKey)
+        folderTree_->setHiddenFoldersShown(settings_.getBool(hiddenFoldersKey, false));
     displayModes_.settingStored(key);
     updateCommands();
 }
@@ -595,8 +601,9 @@ void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); 
 void MainWindow::refresh()
 {
     broadcaster_->refreshAll(true);
-    if (lists_.folderListIsCurrent() && !lists_.folder().isEmpty())
-        openFolder(lists_.folder(), lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
+    folderTree_->rereadAll();
+    if (lists_.folderListIsCurrent())
+        navigation_->rereadFolderList();
 }
 
 void MainWindow::nextExifInfoInPicture()
@@ -849,9 +856,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::storeSettings()
 {
     state_.store(settings_, saveGeometry());
-    settings_.setInt(lastPictureIndexKey, lists_.current().entries().currentIndex(), 0, SettingsStore::Validate::Yes);
-    // The folder tree's stand-in: the folder shown is the folder last used.
-    settings_.setText(lastUsedFolderKey, lists_.folder());
+    // The folder shown last opens at the next start at the picture chosen in it. A run that
+    // showed no folder (only the pictures of the command line, say) keeps the one stored before.
+    if (!lists_.folder().isEmpty()) {
+        settings_.setInt(lastPictureIndexKey, lists_.folderList().entries().currentIndex(), 0,
+                         SettingsStore::Validate::Yes);
+        settings_.setText(lastUsedFolderKey, lists_.folder());
+    }
     settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
     folderTree_->store(settings_);
     addressBox_->store(settings_);
