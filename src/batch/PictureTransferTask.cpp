@@ -63,7 +63,7 @@ PictureTransferTask::Step PictureTransferTask::transferOne(int index)
     const ExistingTarget existing =
         decided == Arrival::ReplaceExisting ? ExistingTarget::Replace : ExistingTarget::Keep;
     advance(transferStatus(mode_, picture, index + 1, int(pictures_.size()), targetFolder_));
-    const TransferResult result = transferPicture(picture, target, mode_, existing);
+    const TransferResult result = transferPicture(picture, target, mode_, existing, companions_.of(picture));
     if (!result.outcome)
         return reportFailure(target);
     carriedAlong_.append(result.companionsCarried);

@@ -67,6 +67,7 @@ private:
     // The state of the run, on the task's thread.
     bool replaceAll_ = false;
     QStringList carriedAlong_;
+    CompanionFinder companions_;
 };
 
 // Lets the listener hear what the task did, on the thread that made the task.
