@@ -9,6 +9,7 @@
 #include "core/PromptService.h"
 #include "core/StringTable.h"
 #include "core/UserThread.h"
+#include "imaging/thumbnails/PreviewWorker.h"
 
 namespace glimmora {
 
@@ -67,6 +68,8 @@ PictureTransferTask::Step PictureTransferTask::transferOne(int index)
     if (!result.outcome)
         return reportFailure(target);
     carriedAlong_.append(result.companionsCarried);
+    if (PreviewWorker* preview = preview_)
+        preview->request(target);
     tellArrival(picture, target);
     return Step::Next;
 }
