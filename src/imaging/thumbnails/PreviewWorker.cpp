@@ -3,7 +3,15 @@
 #include "ThumbnailPicture.h"
 #include "imaging/pixels/PixelImageConversion.h"
 
+#include <algorithm>
+
 namespace glimmora {
+namespace {
+
+constexpr int restPerDecoding = 3;
+constexpr std::chrono::steady_clock::duration shortestInterval = std::chrono::milliseconds(50);
+
+} // namespace
 
 QImage previewImage(const QString& path, const FormatRegistry& formats, QSize box)
 {
@@ -34,8 +42,18 @@ void PreviewWorker::request(const QString& path)
 
 void PreviewWorker::work()
 {
-    for (QString path = nextPath(); !path.isEmpty(); path = nextPath())
+    for (QString path = nextPath(); !path.isEmpty(); path = nextPath()) {
+        const auto started = std::chrono::steady_clock::now();
         emit ready(path, previewImage(path, formats_, box_));
+        restAfter(std::chrono::steady_clock::now() - started);
+    }
+}
+
+void PreviewWorker::restAfter(std::chrono::steady_clock::duration decoding)
+{
+    const auto rest = std::max(restPerDecoding * decoding, shortestInterval - decoding);
+    std::unique_lock lock(mutex_);
+    requested_.wait_for(lock, rest, [this] { return isStopRequested(); });
 }
 
 void PreviewWorker::wake()

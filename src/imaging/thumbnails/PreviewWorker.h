@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -22,7 +23,10 @@ QImage previewImage(const QString& path, const FormatRegistry& formats, QSize bo
 // Small pictures of files that go by faster than they decode, such as the pictures of a running
 // copy. They are decoded on a thread of its own, and a request made while a picture decodes
 // replaces any request still waiting: the pictures in between are skipped, and whoever asks never
-// waits. Each result arrives as a queued signal on the thread that owns the worker.
+// waits. After each picture the worker rests, three times as long as the decode took and at
+// least until a twentieth of a second has passed, so that it takes no more than a quarter of a
+// processor from the work it shows and no more pictures than the eye follows. Each result arrives
+// as a queued signal on the thread that owns the worker.
 class PreviewWorker final : public QObject, public WorkerThread {
     Q_OBJECT
 
@@ -45,6 +49,7 @@ protected:
 private:
     // Waits for a request; empty when the worker is to stop.
     QString nextPath();
+    void restAfter(std::chrono::steady_clock::duration decoding);
 
     const FormatRegistry& formats_;
     const QSize box_;
