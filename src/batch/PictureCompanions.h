@@ -6,7 +6,17 @@
 
 namespace glimmora {
 
-class FolderNames;
+// The file names of a folder, looked up without regard to letter case.
+class FolderNames {
+public:
+    explicit FolderNames(const QStringList& entries);
+
+    // The names that equal name when letter case is ignored, in the order they were listed.
+    QStringList spellingsOf(const QString& name) const;
+
+private:
+    QHash<QString, QStringList> byFoldedName_;
+};
 
 // The companion files of a picture that exist beside it: the backup of the original
 // (IMG_1.JPG.original), the sound the camera recorded (IMG_1.wav, or SND_0001.wav for
@@ -24,18 +34,6 @@ struct PictureCompanions {
 
     // The companions found, in the order they are carried along: backup, audio, preview.
     QStringList existing() const;
-};
-
-// The file names of a folder, looked up without regard to letter case.
-class FolderNames {
-public:
-    explicit FolderNames(const QStringList& entries);
-
-    // The names that equal name when letter case is ignored, in the order they were listed.
-    QStringList spellingsOf(const QString& name) const;
-
-private:
-    QHash<QString, QStringList> byFoldedName_;
 };
 
 // Finds the companions of many pictures, listing each folder once: a run over the pictures of a

@@ -18,8 +18,9 @@ class PreviewWorker;
 class SettingsStore;
 
 // The copy and move window: runs the task on its thread while it shows the pictures that arrive
-// (as many as decode in time), the status and the progress, and closes when the task has ended. Cancel stops the run before
-// the next picture. The task's questions appear over the window while it waits for them.
+// (as many as the preview worker decodes in time), the status and the progress, and closes when
+// the task has ended. Cancel stops the run before the next picture. The task's questions appear
+// over the window while it waits for them.
 class ProgressDialog : public QDialog {
     Q_OBJECT
 
