@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -26,21 +28,27 @@ QFont annotationFont(const QStyleOptionViewItem& option)
 void FolderAnnotationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const QString annotation = annotationOf(index);
-    if (annotation.isEmpty())
+    if (annotation.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
+    }
 
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const int textWidth = QFontMetrics(item.font).horizontalAdvance(item.text);
-    QRect annotationArea = textArea;
-    annotationArea.setLeft(textArea.left() + textWidth + gap);
-    annotationArea.setRight(option.rect.right());
+    // The annotation always shows whole: a name too long for both is cut with an ellipsis.
+    const QFontMetrics nameMetrics(item.font);
+    const int annotationWidth = QFontMetrics(annotationFont(option)).horizontalAdvance(annotation);
+    const int nameRoom = std::max(0, option.rect.right() - textArea.left() - gap - annotationWidth);
+    item.text = nameMetrics.elidedText(item.text, Qt::ElideRight, nameRoom);
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
+    QRect annotationArea = textArea;
+    annotationArea.setLeft(textArea.left() + nameMetrics.horizontalAdvance(item.text) + gap);
+    annotationArea.setRight(option.rect.right());
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(annotationFont(option));

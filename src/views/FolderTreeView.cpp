@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -89,13 +88,6 @@ FolderTreeView::FolderTreeView(SettingsStore& settings, const PictureExtensions&
         pictureIndex_.followRename(oldPath, newPath);
         emit folderRenamed(oldPath, newPath);
     });
-    // Annotations arrive and folders open: the column follows the widest item.
-    connect(model_, &QAbstractItemModel::dataChanged, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(this, &QTreeView::expanded, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(this, &QTreeView::collapsed, this, &FolderTreeView::fitColumnWidthSoon);
-
     expand(model_->index(0, 0));
 }
 
@@ -141,7 +133,6 @@ void FolderTreeView::setFolderAnnotations(bool shown)
 {
     model_->setFolderAnnotations(shown);
     viewport()->update();
-    fitColumnWidthSoon();
 }
 
 void FolderTreeView::store(SettingsStore& settings) const { model_->favorites().store(settings); }
@@ -354,21 +345,11 @@ void FolderTreeView::expandTo(const QModelIndex& node)
         expand(ancestor);
 }
 
-void FolderTreeView::fitColumnWidthSoon()
-{
-    if (widthFitPending_)
-        return;
-    widthFitPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        widthFitPending_ = false;
-        fitColumnWidth();
-    });
-}
-
 void FolderTreeView::fitColumnWidth()
 {
-    // At least as wide as the view, so that a chosen row is marked across it.
-    header()->resizeSection(0, std::max(sizeHintForColumn(0), viewport()->width()));
+    // As wide as the view: a chosen row is marked across it, and the counts after the names are
+    // never beyond its edge (long names give way to them).
+    header()->resizeSection(0, viewport()->width());
 }
 
 } // namespace glimmora

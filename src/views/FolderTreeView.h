@@ -91,7 +91,6 @@ private:
     QMenu* favoriteMenu(const QModelIndex& favorite);
     void makeCurrentQuietly(const QModelIndex& node);
     void expandTo(const QModelIndex& node);
-    void fitColumnWidthSoon();
     void fitColumnWidth();
 
     SettingsStore& settings_;
@@ -99,7 +98,6 @@ private:
     FolderTreeModel* model_;
     FolderPictureIndex pictureIndex_;
     bool choosingQuietly_ = false;
-    bool widthFitPending_ = false;
 };
 
 } // namespace glimmora
