@@ -6,7 +6,7 @@ namespace glimmora {
 
 // Draws a tree item as usual and its annotation (FolderTreeModel::AnnotationRole) after its
 // text in grey. Its size hint is as wide as both; where the item is narrower, the name gives way
-// (cut with an ellipsis) and the annotation stays whole.
+// to the annotation down to half the room, and what is cut ends in an ellipsis.
 class FolderAnnotationDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
