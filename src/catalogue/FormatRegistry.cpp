@@ -1,9 +1,6 @@
 #include "FormatRegistry.h"
 
 #include "core/StringTable.h"
-#include "jpeg/PictureDate.h"
-
-#include <QFileInfo>
 
 namespace glimmora {
 namespace {
@@ -164,15 +161,6 @@ QString fileDialogFilter(const QString& barSeparatedFilter)
         filters.append(description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
-}
-
-QString fileInformationText(const QString& path, const FormatRegistry& formats)
-{
-    const std::unique_ptr<PictureFormat> format = formats.createFor(path);
-    if (!format)
-        return {};
-    const QFileInfo file(path);
-    return format->informationText(path, file.size(), pictureDateTexts(file.lastModified()).shortText);
 }
 
 } // namespace glimmora

@@ -78,10 +78,6 @@ private:
     QList<FormatDescriptor> descriptors_;
 };
 
-// What the picture's format tells about the file as it is on disk, its size and the time it was
-// last written among the rest; empty for a file no format reads.
-QString fileInformationText(const QString& path, const FormatRegistry& formats);
-
 // The setting that keeps a format's properties: "<name>_property".
 QString formatPropertyKey(const QString& formatName);
 

@@ -10,6 +10,7 @@
 #include "SettingColour.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
 #include "imaging/caches/CacheCapacities.h"
@@ -403,7 +404,7 @@ void OverviewPage::hoveredItemChanged(const QModelIndex& index)
         return;
     }
     const QString path = model_->path(index.row());
-    emit statusText(fileInformationText(path, formats_));
+    emit statusText(pictureInformationText(path, formats_));
     if (!largePreviewBox_->isChecked())
         return;
     QWidget* viewport = grid_->viewport();

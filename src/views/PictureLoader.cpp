@@ -3,6 +3,7 @@
 #include "PictureOverlays.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "core/WorkerThread.h"
 #include "imaging/pixels/PixelImageConversion.h"
 #include "imaging/caches/ViewPicture.h"
@@ -82,7 +83,7 @@ void describe(LoadedPicture& picture, const FormatRegistry& formats, const Comme
     // The date the picture was taken (the file's time when it has none) for the short text; the
     // long text says when the file was last written, as every other place does.
     picture.dateText = pictureDateTexts(readPictureDate(path)).shortText;
-    picture.informationText = fileInformationText(path, formats);
+    picture.informationText = pictureInformationText(path, formats);
     if (comments)
         picture.commentText = commentBandText(comments(path));
 }

@@ -1,6 +1,7 @@
 #include "PicturePreview.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "imaging/pixels/PixelImageConversion.h"
 #include "imaging/thumbnails/ThumbnailPicture.h"
 
@@ -17,7 +18,7 @@ QPixmap picturePreview(const QString& path, const FormatRegistry& formats, QSize
 
 QString pictureInformation(const QString& path, const FormatRegistry& formats)
 {
-    const QString information = fileInformationText(path, formats);
+    const QString information = pictureInformationText(path, formats);
     const qsizetype firstLineEnd = information.indexOf(u'\n');
     return firstLineEnd < 0 ? QString() : information.mid(firstLineEnd + 1);
 }

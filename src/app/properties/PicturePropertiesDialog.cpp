@@ -3,6 +3,7 @@
 #include "app/shared/InformationTable.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 
@@ -22,7 +23,7 @@ QString picturePropertiesText(const QString& path, const FormatRegistry& registr
 {
     const QFileInfo file(path);
     const QString folderLine = formatMessage(text(folderLineText), {file.absolutePath()});
-    return folderLine + fileInformationText(path, registry);
+    return folderLine + pictureInformationText(path, registry);
 }
 
 PicturePropertiesDialog::PicturePropertiesDialog(const QString& path, const FormatRegistry& registry, QWidget* parent)

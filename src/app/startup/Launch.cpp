@@ -5,6 +5,7 @@
 #include "SplashWindow.h"
 #include "app/window/MainWindow.h"
 
+#include "core/ProgramInfo.h"
 #include "core/StringTable.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ namespace {
 void runMainWindow(ProgramSession& session, StartRequests requests)
 {
     MainWindow window(session.settings, session.reader, session.extensions, session.formats, std::move(requests));
+    window.setFunctionPlugins(session.plugins.functionPlugins());
     std::unique_ptr<SplashWindow> splash;
     if (window.opensWithSplash()) {
         splash = std::make_unique<SplashWindow>(window.openingArea(), QDate::currentDate());
@@ -45,6 +47,14 @@ int launch(int& argc, char** argv)
     if (isHelpRequest(arguments)) {
         std::fputs(helpText().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (isVersionRequest(arguments)) {
+        std::printf("glimmora %s\n", qPrintable(versionText()));
+        return 0;
+    }
+    if (const QString problem = commandLineProblem(arguments); !problem.isEmpty()) {
+        std::fprintf(stderr, "glimmora: %s\n\n%s", qPrintable(problem), helpText().toLocal8Bit().constData());
+        return 2;
     }
 
     QApplication application(argc, argv);

@@ -5,6 +5,7 @@
 #include "ScreenValues.h"
 #include "SelectionView.h"
 
+#include "app/commands/FunctionPluginCommands.h"
 #include "app/commands/ProgramMenu.h"
 #include "app/commands/ToolbarStrip.h"
 #include "app/commands/WindowCommands.h"
@@ -26,6 +27,7 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
 #include "catalogue/PictureFormat.h"
+#include "catalogue/PictureInformation.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
@@ -65,16 +67,20 @@ const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
 const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
+const QString hiddenFoldersKey = QStringLiteral("ShowHiddenFolders");
 
 constexpr int commandRefreshMilliseconds = 250;
 
-// The user's pictures folder, or the documents folder when there is none.
+// The user's pictures folder, or the documents folder when there is none, or the home folder
+// when neither exists.
 QString picturesFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 // The text of one selected picture names its sizes, which change with the file (a rotation):
@@ -140,6 +146,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         if (isVisible() && !isMinimized()) {
             updateCommands();
             followSelection();
+            followCurrentPicture();
         }
     });
     commandRefreshTimer_.start();
@@ -174,9 +181,9 @@ void MainWindow::createWidgets()
     auto* strip = new ToolbarStrip(
         settings_, [this](int number) { return command(number); }, [this](int number) { return runCommand(number); },
         central);
-    strip->addMenuButton(createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); },
-                                           strip),
-                         QStringLiteral("All commands"));
+    programMenu_ =
+        createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); }, strip);
+    strip->addMenuButton(programMenu_, QStringLiteral("All commands"));
     addressBox_ = new AddressBox(settings_, strip);
     strip->addAddressBox(addressBox_);
     toolbarStrip_ = strip;
@@ -205,7 +212,9 @@ QWidget* MainWindow::createSelectionView()
     folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
     connect(folderTree_, &FolderTreeView::propertiesRequested, this,
             [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
-    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
+    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true),
+                             {[this](int number) { return command(number); },
+                              [this](int number) { return commands_->hasEffect(number); }});
     selectionView_ = new SelectionView(folderTree_, taskPane_);
     connect(selectionView_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
     return selectionView_;
@@ -328,6 +337,18 @@ void MainWindow::updateCommands()
         return;
     commands_->update();
     command(Command::HoldPicture)->setChecked(listScreens_->isHoldChecked());
+    if (functionCommands_)
+        functionCommands_->update(commandState());
+    if (taskPane_)
+        taskPane_->updateLinks();
+}
+
+void MainWindow::setFunctionPlugins(const QList<FunctionPlugin>& functions)
+{
+    functionCommands_ = std::make_unique<FunctionPluginCommands>(*this, formats_, functions);
+    addFunctionPluginMenu(*programMenu_, functionCommands_->actions());
+    taskPane_->setFunctionLinks(functionCommands_->actions());
+    updateCommands();
 }
 
 bool MainWindow::runMouseCommand(Qt::MouseButton button)
@@ -437,6 +458,8 @@ void MainWindow::settingStored(const QString& key)
         pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
     else if (key == folderAnnotationsKey)
         folderTree_->setFolderAnnotations(settings_.getBool(folderAnnotationsKey, true));
+    else if (key == hiddenFoldersKey)
+        folderTree_->setHiddenFoldersShown(settings_.getBool(hiddenFoldersKey, false));
     displayModes_.settingStored(key);
     updateCommands();
 }
@@ -578,8 +601,9 @@ void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); 
 void MainWindow::refresh()
 {
     broadcaster_->refreshAll(true);
-    if (lists_.folderListIsCurrent() && !lists_.folder().isEmpty())
-        openFolder(lists_.folder(), lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
+    folderTree_->rereadAll();
+    if (lists_.folderListIsCurrent())
+        navigation_->rereadFolderList();
 }
 
 void MainWindow::nextExifInfoInPicture()
@@ -645,6 +669,19 @@ void MainWindow::followSelection()
     commentCommands_->followSelection(shownSelection_);
 }
 
+void MainWindow::followCurrentPicture()
+{
+    const PathArray& entries = lists_.current().entries();
+    const int index = entries.currentIndex();
+    QString current = index >= 0 && index < entries.count() ? entries.get(index) : QString();
+    QString stamp = current.isEmpty() ? QString() : fileStamp({current});
+    if (current == detailedPicture_ && stamp == detailedPictureStamp_)
+        return;
+    detailedPicture_ = std::move(current);
+    detailedPictureStamp_ = std::move(stamp);
+    taskPane_->showDetails(detailedPicture_.isEmpty() ? QString() : pictureInformationText(detailedPicture_, formats_));
+}
+
 void MainWindow::choosePicture(int index)
 {
     PathArray& entries = lists_.current().entries();
@@ -659,6 +696,7 @@ void MainWindow::showCurrentPicture()
 {
     listScreens_->showPicture(lists_.current().entries().currentIndex());
     updateCommands();
+    followCurrentPicture();
 }
 
 std::pair<QString, Qt::Alignment> MainWindow::emptyListMessage() const
@@ -823,9 +861,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::storeSettings()
 {
     state_.store(settings_, saveGeometry());
-    settings_.setInt(lastPictureIndexKey, lists_.current().entries().currentIndex(), 0, SettingsStore::Validate::Yes);
-    // The folder tree's stand-in: the folder shown is the folder last used.
-    settings_.setText(lastUsedFolderKey, lists_.folder());
+    // The folder shown last opens at the next start at the picture chosen in it. A run that
+    // showed no folder (only the pictures of the command line, say) keeps the one stored before.
+    if (!lists_.folder().isEmpty()) {
+        settings_.setInt(lastPictureIndexKey, lists_.folderList().entries().currentIndex(), 0,
+                         SettingsStore::Validate::Yes);
+        settings_.setText(lastUsedFolderKey, lists_.folder());
+    }
     settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
     folderTree_->store(settings_);
     addressBox_->store(settings_);

@@ -29,6 +29,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QSplitter;
 class QWheelEvent;
@@ -41,6 +42,7 @@ class ContentScreen;
 class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
+class FunctionPluginCommands;
 class ListScreens;
 class OutputCommands;
 class PictureReader;
@@ -50,6 +52,7 @@ class SettingsStore;
 class TaskPane;
 class TransformCommands;
 class WindowCommands;
+struct FunctionPlugin;
 
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
@@ -140,6 +143,9 @@ public:
     void setCommandEffect(int number, std::function<void()> effect);
     // Enables the commands as their rules say for the window as it is now.
     void updateCommands();
+    // Offers the functions of the function plug-ins in the program's menu and the task pane.
+    // Called once, before the window opens.
+    void setFunctionPlugins(const QList<FunctionPlugin>& functions);
 
     // A view chose a picture of the current list; the others follow.
     void choosePicture(int index);
@@ -210,6 +216,8 @@ private:
     void widenSelectionViewFor(const QWidget& panel);
     // The status line and the comment panel hear of a changed selection.
     void followSelection();
+    // The task pane's details show the current picture as its file is now.
+    void followCurrentPicture();
 
     SettingsStore& settings_;
     PictureReader& reader_;
@@ -234,6 +242,9 @@ private:
     TaskPane* taskPane_ = nullptr;
     QStringList shownSelection_;
     QString shownSelectionStamp_;
+    QString detailedPicture_;
+    QString detailedPictureStamp_;
+    QMenu* programMenu_ = nullptr;
     // The status line's text of the selection (how many, or the one picture's sizes).
     QLabel* selectionLine_ = nullptr;
     ContentArea* contentArea_ = nullptr;
@@ -254,6 +265,7 @@ private:
     std::unique_ptr<TransformCommands> transformCommands_;
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<CommentCommands> commentCommands_;
+    std::unique_ptr<FunctionPluginCommands> functionCommands_;
 };
 
 } // namespace glimmora
