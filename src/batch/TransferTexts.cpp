@@ -7,25 +7,19 @@
 #include <QFileInfo>
 
 namespace glimmora {
-namespace {
-
-// Bytes as whole kilobytes, a started kilobyte counting as one.
-qint64 kilobytesRoundedUp(qint64 bytes) { return bytes > 0 ? bytes / 1024 + 1 : 0; }
-
-} // namespace
 
 QString transferTitle(TransferMode mode, const QStringList& pictures)
 {
     qint64 bytes = 0;
     for (const QString& picture : pictures)
         bytes += QFileInfo(picture).size();
-    return formatMessage(text(mode == TransferMode::Copy ? 33634 : 33635), {sizeText(kilobytesRoundedUp(bytes))});
+    return formatMessage(text(mode == TransferMode::Copy ? 33634 : 33635), {fileSizeText(bytes)});
 }
 
 QString transferStatus(TransferMode mode, const QString& picture, int position, int count, const QString& targetFolder)
 {
     const QFileInfo info(picture);
-    return formatMessage(text(33636), {info.fileName(), sizeText(kilobytesRoundedUp(info.size())), position, count,
+    return formatMessage(text(33636), {info.fileName(), fileSizeText(info.size()), position, count,
                                        targetFolder, text(mode == TransferMode::Copy ? 32936 : 32935)});
 }
 

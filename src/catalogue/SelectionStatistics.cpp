@@ -12,9 +12,6 @@ namespace {
 const QString jpegExtension = QStringLiteral(".jpg");
 const QString previewExtension = QStringLiteral(".thm");
 
-// Kilobytes begun, as the selection's properties count them: one more than the whole ones.
-qint64 kilobytesBegun(qint64 bytes) { return bytes / 1024 + 1; }
-
 bool isListed(const FormatDescriptor& descriptor)
 {
     return descriptor.readable && !descriptor.name.isEmpty()
@@ -48,7 +45,7 @@ SelectionStatistics selectionStatistics(const QStringList& pictures, const Forma
         statistics.formats.append(tallyOf(descriptor, pictures, registry));
         totalBytes += statistics.formats.constLast().bytes;
     }
-    statistics.kilobytes = totalBytes > 0 ? kilobytesBegun(totalBytes) : 0;
+    statistics.kilobytes = kilobytesBegun(totalBytes);
     return statistics;
 }
 
@@ -56,7 +53,7 @@ QString formatTallyText(const FormatTally& tally, const QLocale& locale)
 {
     if (tally.bytes == 0)
         return formatMessage(QStringLiteral("%1!d!"), {tally.pictures});
-    return formatMessage(QStringLiteral("%1!d!  (%2)"), {tally.pictures, sizeText(kilobytesBegun(tally.bytes), locale)});
+    return formatMessage(QStringLiteral("%1!d!  (%2)"), {tally.pictures, fileSizeText(tally.bytes, locale)});
 }
 
 } // namespace glimmora

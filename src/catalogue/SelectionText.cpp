@@ -24,18 +24,14 @@ QSize fullSizeOf(const QString& path, const FormatRegistry& formats) {
 
 } // namespace
 
-qint64 kilobytesBegun(qint64 bytes) {
-    return bytes > 0 ? bytes / 1024 + 1 : 0;
-}
-
-QString selectionText(const PathArray& selection, const FormatRegistry& formats, const QLocale& locale) {
+QString selectionText(const QStringList& selection, const FormatRegistry& formats, const QLocale& locale) {
     if (selection.isEmpty())
         return text(33217);
     if (selection.count() > 1)
-        return formatMessage(text(33219), {selection.count()});
-    const QString path = selection.get(0);
+        return formatMessage(text(33219), {int(selection.size())});
+    const QString path = selection.constFirst();
     const QSize size = fullSizeOf(path, formats);
-    const QString fileSize = sizeText(kilobytesBegun(QFileInfo(path).size()), locale);
+    const QString fileSize = fileSizeText(QFileInfo(path).size(), locale);
     return formatMessage(text(33218), {size.width(), size.height(), fileSize});
 }
 

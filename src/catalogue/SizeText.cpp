@@ -13,6 +13,10 @@ QString sizeText(qint64 kilobytes, const QLocale& locale)
     return locale.toString(double(kilobytes) / 1048576, 'f', 2) + QStringLiteral(" GB");
 }
 
+qint64 kilobytesBegun(qint64 bytes) { return bytes > 0 ? bytes / 1024 + 1 : 0; }
+
+QString fileSizeText(qint64 bytes, const QLocale& locale) { return sizeText(kilobytesBegun(bytes), locale); }
+
 qint64 sizeInKilobytes(const PathArray& pictures)
 {
     qint64 total = 0;

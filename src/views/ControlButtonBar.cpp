@@ -84,6 +84,8 @@ ControlButtonBar::ControlButtonBar(QWidget* parent) : QWidget(parent)
         row->addWidget(addButton(button.command, QString::fromUtf16(button.label), button.tip));
     row->addStretch(1);
     buttons_.value(PauseShow)->setCheckable(true);
+    // Deleting is the one button that cannot be undone here: its tip stands out.
+    buttons_.value(Delete)->setStyleSheet(QStringLiteral("QToolTip { color: #FF0000; background-color: #FFFFE7; }"));
     setZoomed(false);
 }
 

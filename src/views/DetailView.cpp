@@ -20,6 +20,9 @@ namespace {
 
 const QString userSelectKey = QStringLiteral("UserSelect");
 constexpr int markerColumnWidth = 20;
+// No column but the names takes more than this part of the table's width for its texts; the
+// user can widen it further.
+constexpr int widestColumnShare = 4;
 
 } // namespace
 
@@ -263,7 +266,42 @@ void DetailView::onReadAll()
     readAll_ = true;
     if (std::exchange(sortWhenReadAll_, false))
         sortNow();
+    fitColumns();
     table_->viewport()->update();
+}
+
+void DetailView::fitColumns()
+{
+    const QHeaderView* header = table_->horizontalHeader();
+    const int widest = std::max(markerColumnWidth, table_->viewport()->width() / widestColumnShare);
+    for (int column = int(DetailColumn::Folder); column < detailColumnCount; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        // As wide as the widest text or the title, whichever is wider.
+        table_->resizeColumnToContents(column);
+        if (column != int(DetailColumn::Name)) {
+            const int title = header->sectionSizeHint(column);
+            table_->setColumnWidth(column, std::min(header->sectionSize(column), std::max(widest, title)));
+        }
+    }
+    nameWidth_ = header->sectionSize(int(DetailColumn::Name));
+    giveSpareWidthToName();
+}
+
+void DetailView::giveSpareWidthToName()
+{
+    if (nameWidth_ == 0)
+        return;
+    QHeaderView* header = table_->horizontalHeader();
+    const int name = int(DetailColumn::Name);
+    const int others = header->length() - header->sectionSize(name);
+    header->resizeSection(name, std::max(nameWidth_, table_->viewport()->width() - others));
+}
+
+void DetailView::resizeEvent(QResizeEvent* event)
+{
+    ContentScreen::resizeEvent(event);
+    giveSpareWidthToName();
 }
 
 void DetailView::onCurrentRowChanged(const QModelIndex& current)

@@ -70,6 +70,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fill();
@@ -80,6 +81,10 @@ private:
     void showEmptyOrTable();
     void sortNow();
     void onReadAll();
+    // Once every row is read: each column as wide as its texts and its title, then the name
+    // column takes the width the others leave.
+    void fitColumns();
+    void giveSpareWidthToName();
     void onCurrentRowChanged(const QModelIndex& current);
     void copySelectionToList();
     void selectListSelection();
@@ -102,6 +107,8 @@ private:
     bool filled_ = false;
     bool readAll_ = false;
     bool markersShown_ = true;
+    // What the names need; the name column never gets narrower than this.
+    int nameWidth_ = 0;
 
     int sortColumn_ = -1;
     bool sortDescending_ = false;

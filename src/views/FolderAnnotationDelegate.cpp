@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -26,27 +28,37 @@ QFont annotationFont(const QStyleOptionViewItem& option)
 void FolderAnnotationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const QString annotation = annotationOf(index);
-    if (annotation.isEmpty())
+    if (annotation.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
+    }
 
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const int textWidth = QFontMetrics(item.font).horizontalAdvance(item.text);
-    QRect annotationArea = textArea;
-    annotationArea.setLeft(textArea.left() + textWidth + gap);
-    annotationArea.setRight(option.rect.right());
+    // Where both do not fit, the name gives way to the annotation down to half the room; what
+    // is cut of either ends in an ellipsis rather than at the edge.
+    const QFontMetrics nameMetrics(item.font);
+    const QFontMetrics annotationMetrics(annotationFont(option));
+    const int room = std::max(0, option.rect.right() - textArea.left() - gap);
+    const int annotationWidth = annotationMetrics.horizontalAdvance(annotation);
+    const int nameRoom = std::max(room - annotationWidth, std::min(nameMetrics.horizontalAdvance(item.text), room / 2));
+    item.text = nameMetrics.elidedText(item.text, Qt::ElideRight, nameRoom);
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
+    QRect annotationArea = textArea;
+    annotationArea.setLeft(textArea.left() + nameMetrics.horizontalAdvance(item.text) + gap);
+    annotationArea.setRight(option.rect.right());
+    const QString shownAnnotation = annotationMetrics.elidedText(annotation, Qt::ElideRight, annotationArea.width());
     const bool selected = option.state & QStyle::State_Selected;
     painter->save();
     painter->setFont(annotationFont(option));
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                              : option.palette.color(QPalette::Disabled, QPalette::Text));
-    painter->drawText(annotationArea, Qt::AlignLeft | Qt::AlignVCenter, annotation);
+    painter->drawText(annotationArea, Qt::AlignLeft | Qt::AlignVCenter, shownAnnotation);
     painter->restore();
 }
 

@@ -5,8 +5,8 @@
 namespace glimmora {
 
 // Draws a tree item as usual and its annotation (FolderTreeModel::AnnotationRole) after its
-// text in grey; the item is as wide as both, so that the widest annotation sets the tree's
-// horizontal extent.
+// text in grey. Its size hint is as wide as both; where the item is narrower, the name gives way
+// to the annotation down to half the room, and what is cut ends in an ellipsis.
 class FolderAnnotationDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -90,12 +90,6 @@ FolderTreeView::FolderTreeView(SettingsStore& settings, const PictureExtensions&
         pictureIndex_.followRename(oldPath, newPath);
         emit folderRenamed(oldPath, newPath);
     });
-    // Annotations arrive and folders open: the column follows the widest item.
-    connect(model_, &QAbstractItemModel::dataChanged, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(this, &QTreeView::expanded, this, &FolderTreeView::fitColumnWidthSoon);
-    connect(this, &QTreeView::collapsed, this, &FolderTreeView::fitColumnWidthSoon);
     // Only open folders are watched: a closed one is read again when it opens.
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& folder) {
         rereadQuietly([this, folder] { model_->rereadIfStale(folder); });
@@ -154,7 +148,6 @@ void FolderTreeView::setFolderAnnotations(bool shown)
 {
     model_->setFolderAnnotations(shown);
     viewport()->update();
-    fitColumnWidthSoon();
 }
 
 void FolderTreeView::setHiddenFoldersShown(bool shown)
@@ -436,21 +429,11 @@ void FolderTreeView::expandTo(const QModelIndex& node)
         expand(ancestor);
 }
 
-void FolderTreeView::fitColumnWidthSoon()
-{
-    if (widthFitPending_)
-        return;
-    widthFitPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        widthFitPending_ = false;
-        fitColumnWidth();
-    });
-}
-
 void FolderTreeView::fitColumnWidth()
 {
-    // At least as wide as the view, so that a chosen row is marked across it.
-    header()->resizeSection(0, std::max(sizeHintForColumn(0), viewport()->width()));
+    // As wide as the view: a chosen row is marked across it, and the counts after the names are
+    // never beyond its edge (long names give way to them).
+    header()->resizeSection(0, viewport()->width());
 }
 
 } // namespace glimmora

@@ -108,7 +108,6 @@ private:
     void watchOpenFolders();
     void collectOpenFolders(const QModelIndex& parent, QStringList& folders) const;
     void expandTo(const QModelIndex& node);
-    void fitColumnWidthSoon();
     void fitColumnWidth();
 
     SettingsStore& settings_;
@@ -116,7 +115,6 @@ private:
     FolderTreeModel* model_;
     FolderPictureIndex pictureIndex_;
     bool choosingQuietly_ = false;
-    bool widthFitPending_ = false;
     FolderWatcher watcher_;
     bool watchUpdatePending_ = false;
 };

@@ -88,6 +88,8 @@ void OverviewGrid::leaveEvent(QEvent* event)
 void OverviewGrid::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
+    // Another tile lies under the pointer now; the next move names it.
+    setHovered({});
     emit scrolled();
 }
 

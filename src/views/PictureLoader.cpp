@@ -3,6 +3,7 @@
 #include "PictureOverlays.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "core/WorkerThread.h"
 #include "imaging/pixels/PixelImageConversion.h"
 #include "imaging/caches/ViewPicture.h"
@@ -79,9 +80,10 @@ bool formatOffersLargerZoom(const FormatRegistry& formats, const QString& path)
 void describe(LoadedPicture& picture, const FormatRegistry& formats, const CommentSource& comments)
 {
     const QString& path = picture.request.path;
+    // The date the picture was taken (the file's time when it has none) for the short text; the
+    // long text says when the file was last written, as every other place does.
     picture.dateText = pictureDateTexts(readPictureDate(path)).shortText;
-    if (const std::unique_ptr<PictureFormat> format = formats.createFor(path))
-        picture.informationText = format->informationText(path, QFileInfo(path).size(), picture.dateText);
+    picture.informationText = pictureInformationText(path, formats);
     if (comments)
         picture.commentText = commentBandText(comments(path));
 }

@@ -45,22 +45,43 @@ void lighten(QImage& frame, QRect area)
     }
 }
 
-void drawInformationBox(QImage& frame, const QString& text, const QFont& font, QColor textColour)
+InformationBox layOutInformationBox(const QString& text, const QFont& font, QPoint topLeft, int widest)
 {
+    InformationBox box;
     if (text.isEmpty())
-        return;
-    const int flags = Qt::TextExpandTabs | Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignTop;
+        return box;
     const QFontMetrics metrics(font);
-    const int column = valueColumn(text, metrics);
-    const QRect measured = metrics.boundingRect(frame.rect(), flags, text, column);
-    lighten(frame, QRect(0, 0, measured.width() + informationBoxMargin, measured.height()));
+    box.valueColumn = valueColumn(text, metrics);
+    const int textWidth = std::max(0, widest - informationBoxMargin);
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0) {
+            line = metrics.elidedText(line, Qt::ElideMiddle, textWidth);
+            continue;
+        }
+        const int valueWidth = std::max(0, textWidth - box.valueColumn);
+        line = line.left(tab + 1) + metrics.elidedText(line.mid(tab + 1), Qt::ElideMiddle, valueWidth);
+    }
+    box.text = lines.join(u'\n');
+    const int flags = Qt::TextExpandTabs | Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignTop;
+    const QRect measured = metrics.boundingRect(QRect(0, 0, widest, 0), flags, box.text, box.valueColumn);
+    box.area = QRect(topLeft, QSize(measured.width() + informationBoxMargin, measured.height()));
+    return box;
+}
+
+void drawInformationBox(QImage& frame, const InformationBox& box, const QFont& font, QColor textColour)
+{
+    if (box.text.isEmpty())
+        return;
+    lighten(frame, box.area);
     QPainter painter(&frame);
     painter.setFont(font);
     painter.setPen(textColour);
     QTextOption layout(Qt::AlignLeft | Qt::AlignTop);
-    layout.setTabStopDistance(column);
+    layout.setTabStopDistance(box.valueColumn);
     layout.setWrapMode(QTextOption::NoWrap);
-    painter.drawText(QRectF(frame.rect()), text, layout);
+    painter.drawText(QRectF(box.area.topLeft(), QSizeF(frame.size())), box.text, layout);
 }
 
 QString commentBandText(const QStringList& comments)

@@ -16,9 +16,18 @@ namespace glimmora {
 // Brightens the frame inside the area: each colour byte becomes min(255, byte + 100).
 void lighten(QImage& frame, QRect area);
 
-// The picture information in the frame's upper left corner: the text, tabs expanded, on a
-// lightened rectangle 4 pixels wider than the text.
-void drawInformationBox(QImage& frame, const QString& text, const QFont& font, QColor textColour);
+// The picture information as the frame shows it: the text with each value cut in the middle
+// with an ellipsis so that no line is wider than the width given, the column where the values
+// after the labels' tabs start, and the rectangle the box lightens, 4 pixels wider than the text.
+struct InformationBox {
+    QString text;
+    int valueColumn = 0;
+    QRect area;
+};
+InformationBox layOutInformationBox(const QString& text, const QFont& font, QPoint topLeft, int widest);
+
+// The picture information over the frame: the box's rectangle lightened, its text written on it.
+void drawInformationBox(QImage& frame, const InformationBox& box, const QFont& font, QColor textColour);
 
 // The non-empty comment texts joined by " | ", in their order.
 QString commentBandText(const QStringList& comments);

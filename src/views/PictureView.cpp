@@ -29,6 +29,8 @@ namespace {
 
 constexpr int errorReadingPicture = 32885;
 constexpr int waitBoxMargin = 12;
+// Between the zoom overview and the information box under it.
+constexpr int overviewGap = 4;
 // The marker check box that picture-only mode draws at the lower left corner.
 constexpr int checkBoxLeft = 13;
 constexpr int checkBoxRight = 27;
@@ -356,7 +358,7 @@ void PictureView::paintOverlays(QImage& frame) const
     if (!fitted_ || fitted_->image.isNull())
         return;
     const QColor textColour = settingColour(settings_, QStringLiteral("TextColor"));
-    drawInformationBox(frame, informationText(), QApplication::font(), textColour);
+    drawInformationBox(frame, informationBox(), QApplication::font(), textColour);
     const bool bandShown = !pictureOnly_ || settings_.getBool(QStringLiteral("PicturetextInFullscreen"), true);
     if (bandShown)
         drawCommentBand(frame, fitted_->commentText, QApplication::font(), textColour);
@@ -424,15 +426,14 @@ void PictureView::resizeEvent(QResizeEvent* event)
     composeFrame();
 }
 
-bool PictureView::overInformationBox(QPoint position) const
+InformationBox PictureView::informationBox() const
 {
-    const QString& shown = informationText();
-    if (shown.isEmpty())
-        return false;
-    const QRect measured = QFontMetrics(QApplication::font())
-                               .boundingRect(rect(), Qt::TextExpandTabs | Qt::TextHideMnemonic, shown);
-    return QRect(0, 0, measured.width() + 4, measured.height()).contains(position);
+    const bool overviewShown = zoomed_ && !zoomOverview_.isNull();
+    const QPoint topLeft = overviewShown ? QPoint(0, overviewRect(zoomFullSize_).height() + overviewGap) : QPoint(0, 0);
+    return layOutInformationBox(informationText(), QApplication::font(), topLeft, width() / 2);
 }
+
+bool PictureView::overInformationBox(QPoint position) const { return informationBox().area.contains(position); }
 
 bool PictureView::overCheckBox(QPoint position) const
 {

@@ -2,6 +2,7 @@
 
 #include "PanoramaScroll.h"
 #include "PictureLoader.h"
+#include "PictureOverlays.h"
 #include "RandomSource.h"
 #include "TransitionPlayer.h"
 #include "ZoomGeometry.h"
@@ -58,6 +59,10 @@ public:
     void readPictureSettings();
     // The comment band's text of the shown picture.
     QString commentText() const { return fitted_ ? fitted_->commentText : QString(); }
+    // The information box of the upper left corner: under the zoom overview while zoomed, so
+    // that neither hides the other, and never wider than half the view, long values cut with an
+    // ellipsis.
+    InformationBox informationBox() const;
 
     bool isZoomed() const { return zoomed_; }
     void setZoomMode(bool on);

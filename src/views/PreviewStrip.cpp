@@ -5,11 +5,11 @@
 #include "StripWindow.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "catalogue/PictureList.h"
 #include "core/SettingsStore.h"
 #include "imaging/caches/CacheCapacities.h"
 #include "imaging/thumbnails/ThumbnailTile.h"
-#include "jpeg/PictureDate.h"
 
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -42,7 +42,8 @@ PreviewStrip::PreviewStrip(CurrentList current, PictureList& marked, SettingsSto
     });
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setFixedHeight(StripWindow::tileHeight + 3 * textHeight() + 3 + scrollBarHeight);
+    // The names and the position line, then the scroll bar under them.
+    setFixedHeight(nameTop + 3 * textHeight() + scrollBarHeight);
     refresh();
 }
 
@@ -158,10 +159,10 @@ void PreviewStrip::paintName(QPainter& painter, int slot, const QString& path) {
     painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, name);
 }
 
+QRect PreviewStrip::positionRect() const { return QRect(0, nameTop + 2 * textHeight(), width(), textHeight()); }
+
 void PreviewStrip::paintPosition(QPainter& painter) {
-    const QRect line(0, nameTop + 2 * textHeight(), width(), textHeight());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QStringLiteral("%1/%2").arg(focused_ + 1).arg(pictureCount()));
+    painter.drawText(positionRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1/%2").arg(focused_ + 1).arg(pictureCount()));
 }
 
 void PreviewStrip::resizeEvent(QResizeEvent*) { showPicture(focused_); }
@@ -235,14 +236,11 @@ void PreviewStrip::showTooltip(QPoint position, QPoint globalPosition) {
         return;
     tooltipIndex_ = index;
     const QString path = current_().entries().get(index);
-    const std::unique_ptr<PictureFormat> format = formats_.createFor(path);
-    if (!format) {
+    const QString information = pictureInformationText(path, formats_).left(tooltipLength);
+    if (information.isEmpty()) {
         QToolTip::hideText();
         return;
     }
-    const QFileInfo file(path);
-    const QString information =
-        format->informationText(path, file.size(), pictureDateTexts(file.lastModified()).shortText).left(tooltipLength);
     QToolTip::showText(globalPosition, information, this, tileRect(index - first_));
 }
 

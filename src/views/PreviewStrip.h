@@ -45,6 +45,8 @@ public:
     // Where the check box of the tile in this slot sits.
     QRect markerBoxRect(int slot) const;
     QScrollBar& scrollBar() { return *scrollBar_; }
+    // Where the position of the focused picture ("3/11") is written, above the scroll bar.
+    QRect positionRect() const;
     // No tool tip while a show runs.
     void setShowRunning(bool running);
     // The index of the tile whose tool tip is shown, -1 for none.

@@ -158,7 +158,7 @@ TEST_F(CommandKeysTest, ADisabledCommandDoesNothingAndLaterCommandsShowTheirText
     ASSERT_NE(html, nullptr);
     EXPECT_EQ(html->text(), QStringLiteral("Create a HTML page"));
     EXPECT_FALSE(html->isEnabled());
-    EXPECT_EQ(window->command(Command::SelectAll)->text(), QStringLiteral("Select &all\tCtrl+A"));
+    EXPECT_EQ(window->command(Command::SelectAll)->text(), QStringLiteral("Select &all"));
     EXPECT_EQ(window->command(Command::SelectAll)->toolTip(), QStringLiteral("Select all"));
     EXPECT_EQ(window->command(40488), nullptr);
 }

@@ -110,13 +110,13 @@ TEST_F(OutputCommandsTest, CtrlROpensTheResizePanelWithTheSelectionAndCtrlRAgain
     ASSERT_EQ(window->displayState().taskPanel(), 1);
     ResizePanel& panel = shownPanel<ResizePanel>(*window);
     EXPECT_TRUE(showsText(panel, text(33049)));
-    EXPECT_TRUE(showsText(panel, selectionText(window->currentList().selection(), formats)));
+    EXPECT_TRUE(showsText(panel, selectionText(window->currentList().selectedInListOrder(), formats)));
     // The selection view makes room for every field of the panel.
     ASSERT_TRUE(test::waitUntil([&] { return panel.width() >= panel.minimumSizeHint().width(); }));
 
     // The panel follows the selection.
     select(*window, {firstPicture, secondPicture});
-    ASSERT_TRUE(test::waitUntil([&] { return showsText(panel, selectionText(window->currentList().selection(), formats)); }));
+    ASSERT_TRUE(test::waitUntil([&] { return showsText(panel, selectionText(window->currentList().selectedInListOrder(), formats)); }));
 
     pressKey(*window, Qt::Key_R, 1'001'000, Qt::ControlModifier);
     EXPECT_EQ(window->displayState().taskPanel(), 0);

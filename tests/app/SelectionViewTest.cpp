@@ -193,5 +193,27 @@ TEST_F(SelectionViewTest, TheStatusLineNamesTheSelectionAndThePictureUnderTheMou
     EXPECT_TRUE(statusLine.currentMessage().isEmpty());
 }
 
+TEST_F(SelectionViewTest, AFolderWithoutPicturesLeavesNothingSelected)
+{
+    const QString empty = QDir::cleanPath(root.makeFolder(QStringLiteral("pictures/empty")));
+    auto window = openWindow({}, {}, true);
+    window->setScreen(S::StandardView);
+    QLabel& selectionLine = *window->statusBar()->findChild<QLabel*>();
+    const auto waitFor = [&](const QString& text) {
+        QElapsedTimer waited;
+        waited.start();
+        while (selectionLine.text() != text && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return selectionLine.text();
+    };
+    select(*window, {firstPicture});
+    ASSERT_EQ(waitFor(QStringLiteral("One picture selected (16x8, 1 KB)")), QStringLiteral("One picture selected (16x8, 1 KB)"));
+
+    chooseInTree(*window, empty);
+    ASSERT_EQ(window->currentList().count(), 0);
+    EXPECT_TRUE(window->currentList().selection().isEmpty());
+    EXPECT_EQ(waitFor(QStringLiteral("No picture selected")), QStringLiteral("No picture selected"));
+}
+
 } // namespace
 } // namespace glimmora

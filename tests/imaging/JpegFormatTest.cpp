@@ -1,3 +1,4 @@
+#include "catalogue/SizeText.h"
 #include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/PictureDate.h"
 
@@ -58,6 +59,18 @@ TEST_F(JpegFormatTest, JpegAndPreviewFilesTellTheirFacts)
         EXPECT_TRUE(information.contains(QStringLiteral("Picture size:\t640x480 pixel"))) << information.toStdString();
         EXPECT_FALSE(format->colourProfile(path));
     }
+}
+
+// One file shows one kilobyte figure: the information text counts as the lists do.
+TEST_F(JpegFormatTest, TheInformationTextCountsKilobytesAsTheListsDo)
+{
+    const QString path = folder.write(QStringLiteral("sized.jpg"), test::plainJpeg());
+    const std::unique_ptr<PictureFormat> format = registry.createFor(path);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(fileSizeText(128037, QLocale::c()), QStringLiteral("126 KB"));
+    const QString information = format->informationText(path, 128037, QStringLiteral("today"));
+    EXPECT_TRUE(information.contains(QStringLiteral("File size:\t") + fileSizeText(128037) + QStringLiteral(" (128037 Bytes)")))
+        << information.toStdString();
 }
 
 TEST_F(JpegFormatTest, CommentsAreWrittenIntoTheFileKeepingThePictureDate)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -205,6 +206,29 @@ TEST_F(DetailViewTest, TheColumnLayoutIsReadWhenMadeAndStoredWhenGone)
               QStringLiteral("60,200,50,120,80,80,80,50,120,120,120,120,140,"));
     view = shownView();
     EXPECT_EQ(view->table().horizontalHeader()->logicalIndex(1), 13);
+}
+
+TEST_F(DetailViewTest, OnceReadTheColumnsFitTheirTextsAndTheNamesTakeTheRest)
+{
+    const QString longName = QStringLiteral("a_picture_whose_name_needs_far_more_than_a_hundred_pixels.jpg");
+    current.entries().add(folder.write(longName, pictureOfSize(20, 10)));
+    const std::unique_ptr<DetailView> view = shownView();
+    view->resize(1800, 300);
+    view->show();
+    ASSERT_TRUE(waitUntil([&] { return view->hasReadAll(); }));
+    QCoreApplication::processEvents();
+    const QHeaderView* header = view->table().horizontalHeader();
+    const QFontMetrics metrics = view->table().fontMetrics();
+    EXPECT_GT(header->sectionSize(int(DetailColumn::Name)), metrics.horizontalAdvance(longName)) << "the name is not cut";
+    for (int column = int(DetailColumn::Folder); column < detailColumnCount; ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "title of column " << column << " is not cut";
+    EXPECT_GE(header->length(), view->table().viewport()->width()) << "no empty band right of the columns";
+
+    // A narrower window takes the spare width back from the names, down to what they need.
+    view->resize(1200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(header->sectionSize(int(DetailColumn::Name)), metrics.horizontalAdvance(longName));
+    EXPECT_GE(header->length(), view->table().viewport()->width());
 }
 
 TEST_F(DetailViewTest, AnAddedPictureIsReadAndARemovedOneLeaves)

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -336,6 +338,22 @@ TEST_F(FolderTree, AnnotationsComeFromTheWorker)
 
     EXPECT_TRUE(waitUntil(model(), [&] { return !annotation(pictures).isEmpty(); }));
     EXPECT_EQ(annotation(pictures), folderAnnotation({2, 98 + 195}));
+}
+
+TEST_F(FolderTree, ANarrowTreeKeepsTheCountsInsideItsEdge)
+{
+    top.write(QStringLiteral("a_folder_with_a_name_far_wider_than_the_tree/a.jpg"), QByteArray(100000, 'a'));
+    const QModelIndex folder = folderIndex(QStringLiteral("a_folder_with_a_name_far_wider_than_the_tree"));
+    EXPECT_TRUE(waitUntil(model(), [&] { return !folder.data(Role::AnnotationRole).toString().isEmpty(); }));
+    view().resize(160, 300);
+    view().show();
+    QCoreApplication::processEvents();
+    // The item is as wide as the view: the name gives way to the count, which is never beyond
+    // the edge, out of sight.
+    EXPECT_EQ(view().header()->sectionSize(0), view().viewport()->width());
+    EXPECT_EQ(view().horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(view().fontMetrics().horizontalAdvance(folder.data().toString()), view().viewport()->width())
+        << "the name alone would not fit";
 }
 
 TEST_F(FolderTree, NoFolderAnnotationsWhenSwitchedOff)

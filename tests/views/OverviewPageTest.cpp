@@ -233,6 +233,26 @@ TEST_F(OverviewPageTest, AClickOnAnotherPictureMakesItTheCurrentOne)
     EXPECT_EQ(current.selection().paths(), QStringList{broken});
 }
 
+TEST_F(OverviewPageTest, ScrollingForgetsThePictureThatWasUnderThePointer)
+{
+    const std::unique_ptr<OverviewPage> page = shownPage();
+    // One column of tiles, taller than the window: the grid scrolls.
+    page->resize(180, 220);
+    QCoreApplication::processEvents();
+    QStringList told;
+    QObject::connect(page.get(), &OverviewPage::statusText, [&](const QString& text) { told.append(text); });
+    QWidget* viewport = page->grid().viewport();
+    const QPoint onFirst = overview::imageArea(cell(*page, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, onFirst, viewport->mapToGlobal(onFirst), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    ASSERT_FALSE(told.isEmpty());
+    ASSERT_FALSE(told.constLast().isEmpty()) << "the picture under the pointer is named";
+    QScrollBar* scrollBar = page->grid().verticalScrollBar();
+    ASSERT_GT(scrollBar->maximum(), 0);
+    scrollBar->setValue(scrollBar->maximum());
+    EXPECT_TRUE(told.constLast().isEmpty()) << "its name does not stay over another picture";
+}
+
 TEST_F(OverviewPageTest, SelectAllSelectsEveryPictureInListOrder)
 {
     const std::unique_ptr<OverviewPage> page = shownPage();

@@ -309,7 +309,8 @@ TEST_F(PictureViewTest, TheInformationBoxLightensTheCornerUnderItsText)
     QImage frame(300, 100, QImage::Format_RGB32);
     frame.fill(QColor(10, 20, 30));
     const QString information = QStringLiteral("Picture name:\tX\nF:\tX");
-    drawInformationBox(frame, information, QApplication::font(), Qt::black);
+    drawInformationBox(frame, layOutInformationBox(information, QApplication::font(), {}, frame.width()),
+                       QApplication::font(), Qt::black);
     // The box ends 4 pixels right of the text: the last dark column of the text plus 4 is still
     // lightened, one more is not.
     const QFontMetrics metrics(QApplication::font());
@@ -336,6 +337,37 @@ TEST_F(PictureViewTest, TheInformationBoxLightensTheCornerUnderItsText)
     drawCommentBand(band, QStringLiteral("x"), QApplication::font(), Qt::black);
     EXPECT_EQ(band.pixelColor(0, 99), QColor(255, 110, 110));
     EXPECT_EQ(band.pixelColor(0, 79), QColor(200, 10, 10));
+}
+
+TEST_F(PictureViewTest, TheInformationBoxCutsLongValuesInTheMiddle)
+{
+    const QString longName = QString(200, u'n') + QStringLiteral(".jpg");
+    const InformationBox box = layOutInformationBox(QStringLiteral("Picture name:\t") + longName + QStringLiteral("\nF:\tX"),
+                                                    QApplication::font(), QPoint(0, 30), 200);
+    EXPECT_LE(box.area.width(), 200);
+    EXPECT_EQ(box.area.top(), 30);
+    const QStringList lines = box.text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Picture name:\t")));
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << "an ellipsis says that the name goes on";
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".jpg")));
+    EXPECT_EQ(lines[1], QStringLiteral("F:\tX"));
+}
+
+TEST_F(PictureViewTest, WhileZoomedTheInformationBoxStandsUnderTheOverview)
+{
+    const QString picture = writePicture(QStringLiteral("zoomed-box.jpg"), QSize(640, 480), red);
+    view.setInformationMode(2);
+    ASSERT_TRUE(showAndWait(picture));
+    ASSERT_FALSE(view.informationBox().area.isEmpty());
+    EXPECT_EQ(view.informationBox().area.top(), 0);
+    view.setZoomMode(true);
+    ASSERT_TRUE(waitUntil([&] { return !view.zoomedPicture().isNull(); }));
+    const QRect overview = overviewRect(QSize(640, 480));
+    const QRect box = view.informationBox().area;
+    EXPECT_FALSE(box.intersects(overview));
+    EXPECT_GT(box.top(), overview.bottom());
+    EXPECT_LE(box.width(), view.width() / 2);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,17 @@ protected:
     PictureList marked{ListKind::Marked};
     const test::TempFolder folder;
 };
+
+TEST_F(PictureViewsTest, StripWritesThePositionAboveItsScrollBar) {
+    makePictures(11);
+    PreviewStrip strip(listOf(current), marked, settings, formats);
+    strip.resize(StripWindow::tileStep * 3, strip.height());
+    strip.showPicture(0);
+    const QRect position = strip.positionRect();
+    EXPECT_GE(position.height(), strip.fontMetrics().height());
+    EXPECT_LT(position.bottom(), strip.scrollBar().geometry().top()) << "the whole line shows";
+    EXPECT_EQ(strip.scrollBar().geometry().bottom(), strip.height() - 1);
+}
 
 TEST_F(PictureViewsTest, StripFramesTheCurrentPictureInTheMiddleAndTakesClicks) {
     makePictures(10);

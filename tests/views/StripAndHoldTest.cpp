@@ -3,6 +3,7 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/SelectionText.h"
+#include "catalogue/SizeText.h"
 #include "core/SettingsStore.h"
 #include "imaging/formats/BuiltInFormats.h"
 #include "support/JpegFixture.h"
@@ -117,12 +118,12 @@ TEST(SelectionText, NamesNoneOneWithItsSizesOrHowMany) {
     const QString small = folder.write(QStringLiteral("small.jpg"), jpeg);
 
     PathArray selection;
-    EXPECT_EQ(selectionText(selection, formats, QLocale::c()), QStringLiteral("No picture selected"));
+    EXPECT_EQ(selectionText(selection.paths(), formats, QLocale::c()), QStringLiteral("No picture selected"));
     selection.add(megabyte);
-    EXPECT_EQ(selectionText(selection, formats, QLocale::c()), QStringLiteral("One picture selected (40x30, 1.0 MB)"));
+    EXPECT_EQ(selectionText(selection.paths(), formats, QLocale::c()), QStringLiteral("One picture selected (40x30, 1.0 MB)"));
     selection.add(small);
     selection.add(folder.write(QStringLiteral("notes.txt"), "text"));
-    EXPECT_EQ(selectionText(selection, formats, QLocale::c()), QStringLiteral("3 pictures selected"));
+    EXPECT_EQ(selectionText(selection.paths(), formats, QLocale::c()), QStringLiteral("3 pictures selected"));
 }
 
 TEST(SelectionText, KilobytesBegunCountTheFirstByteOfEachKilobyte) {

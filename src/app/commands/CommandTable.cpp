@@ -5,6 +5,8 @@
 #include "catalogue/PictureFormat.h"
 #include "core/StringTable.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace glimmora {
@@ -279,6 +281,19 @@ QList<CommandInfo> sortedByNumber(QList<CommandInfo> table)
 
 } // namespace
 
+QString menuLabel(const QString& whole)
+{
+    // A key named at the end of the first line, "(Ctrl+X)" or "(Pause).": the menu's shortcut
+    // column shows the keys instead.
+    static const QRegularExpression keyHint(
+        QStringLiteral(R"(\s*\((?:(?:Ctrl|Alt|Shift)\+)*(?:F\d{1,2}|[A-Z0-9]|Enter|Del|Esc|Pause)\)\.?$)"));
+    QString label = whole.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 0, 0).trimmed();
+    label.remove(keyHint);
+    if (label.endsWith(QLatin1Char('.')) && !label.endsWith(QStringLiteral("...")))
+        label.chop(1);
+    return label;
+}
+
 CommandTexts commandTexts(int textNumber)
 {
     if (textNumber == 0)
@@ -290,7 +305,7 @@ CommandTexts commandTexts(int textNumber)
     // "&&" stands for one "&"; a single one marks the key of the menu item.
     tip.replace(QStringLiteral("&&"), QChar(1));
     tip.remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
-    return {whole, tip};
+    return {menuLabel(whole), tip};
 }
 
 const QList<CommandInfo>& commandTable()

@@ -140,14 +140,19 @@ struct CommandInfo {
     bool (*enabled)(const CommandState&) = nullptr;
 };
 
-// How a command presents itself: the text of its menu item (with its "&" mark and the key after
-// a tab, where the text names one) and its tool tip (the text before the tab, without "&"). A
-// text of a single blank means no tip.
+// How a command presents itself: the short label of its menu item (with its "&" mark, without
+// the key the text may name, which the menu shows in its shortcut column, and without the help
+// sentence some texts carry) and its tool tip (the whole text before a tab, without "&"). A text
+// of a single blank means no tip.
 struct CommandTexts {
     QString menu;
     QString tip;
 };
 CommandTexts commandTexts(int textNumber);
+
+// The first line of a command text without the key it names at its end: "Crop picture
+// (lossless) (Ctrl+X).\nSelect the area..." gives "Crop picture (lossless)".
+QString menuLabel(const QString& whole);
 
 // Every command of the main window, in number order.
 const QList<CommandInfo>& commandTable();

@@ -63,6 +63,8 @@ QMenu* createCommandMenu(const QString& title, const QList<int>& numbers, const 
 {
     auto* menu = new QMenu(title, parent);
     menu->setSeparatorsCollapsible(true);
+    // The labels are short; the tips say the rest.
+    menu->setToolTipsVisible(true);
     addCommands(*menu, numbers, actions);
     QObject::connect(menu, &QMenu::aboutToShow, menu, refresh);
     return menu;

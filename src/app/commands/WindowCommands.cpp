@@ -16,8 +16,9 @@ WindowCommands::WindowCommands(QWidget& window, std::function<void(int number)> 
         const CommandTexts texts = commandTexts(info.textNumber);
         action->setText(texts.menu);
         action->setToolTip(texts.tip);
-        // The texts name their keys themselves.
-        action->setShortcutVisibleInContextMenu(false);
+        action->setStatusTip(texts.tip);
+        // Every menu shows the keys in its shortcut column, context menus too.
+        action->setShortcutVisibleInContextMenu(true);
         action->setProperty("command", info.id);
         action->setCheckable(info.id == Command::HoldPicture);
         action->setEnabled(false);

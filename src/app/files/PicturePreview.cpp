@@ -1,13 +1,8 @@
 #include "PicturePreview.h"
 
 #include "catalogue/FormatRegistry.h"
-#include "catalogue/PictureFormat.h"
+#include "catalogue/PictureInformation.h"
 #include "imaging/thumbnails/PreviewWorker.h"
-#include "jpeg/PictureDate.h"
-
-#include <QFileInfo>
-
-#include <memory>
 
 namespace glimmora {
 
@@ -18,12 +13,7 @@ QPixmap picturePreview(const QString& path, const FormatRegistry& formats, QSize
 
 QString pictureInformation(const QString& path, const FormatRegistry& formats)
 {
-    const std::unique_ptr<PictureFormat> format = formats.createFor(path);
-    if (!format)
-        return {};
-    const QFileInfo file(path);
-    const QString information =
-        format->informationText(path, file.size(), pictureDateTexts(file.lastModified()).shortText);
+    const QString information = pictureInformationText(path, formats);
     const qsizetype firstLineEnd = information.indexOf(u'\n');
     return firstLineEnd < 0 ? QString() : information.mid(firstLineEnd + 1);
 }

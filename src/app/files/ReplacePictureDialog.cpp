@@ -1,6 +1,7 @@
 #include "ReplacePictureDialog.h"
 
 #include "PicturePreview.h"
+#include "app/shared/InformationTable.h"
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
@@ -31,7 +32,9 @@ QLayout* pictureRow(const QString& path, const FormatRegistry& formats, QWidget*
     preview->setFixedSize(previewBox);
     preview->setAlignment(Qt::AlignCenter);
     preview->setPixmap(picturePreview(path, formats, previewBox));
-    auto* information = plainLabel(pictureInformation(path, formats), parent);
+    auto* information = new QLabel(parent);
+    information->setTextFormat(Qt::RichText);
+    information->setText(informationTable(pictureInformation(path, formats), information->fontMetrics().averageCharWidth() * 3));
     information->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* row = new QHBoxLayout;
     row->addWidget(preview);

@@ -97,7 +97,7 @@ void OutputCommands::togglePanel(int number, const std::function<OutputPanel*()>
     connect(panel, &OutputPanel::closeRequested, &window_, &MainWindow::closeTaskPanel);
     window_.showTaskPanel(number, panel);
     panel_ = panel;
-    showSelection(selectionText(window_.currentList().selection(), formats_));
+    showSelection(selectionText(window_.currentList().selectedInListOrder(), formats_));
 }
 
 void OutputCommands::showSelection(const QString& selectionText)

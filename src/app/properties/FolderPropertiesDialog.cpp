@@ -64,6 +64,10 @@ FolderPropertiesDialog::FolderPropertiesDialog(const QString& folder, const Pict
 
     busyIndicator_ = new ActivityIndicator;
     busyIndicator_->setFixedSize(busyIndicatorWidth, busyIndicatorHeight);
+    // Gone when the count ends, without the dialog changing its size.
+    QSizePolicy keepsItsPlace = busyIndicator_->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    busyIndicator_->setSizePolicy(keepsItsPlace);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     QPushButton* copy = buttons->addButton(text(copyText), QDialogButtonBox::ActionRole);
@@ -183,7 +187,7 @@ void FolderPropertiesDialog::endWalk()
 void FolderPropertiesDialog::stopBusyIndicator()
 {
     busyTimer_.stop();
-    busyIndicator_->setStep(0);
+    busyIndicator_->hide();
 }
 
 } // namespace glimmora

@@ -167,7 +167,7 @@ void TransformCommands::openPanel(int panelNumber, TransformKind kind)
     offer.orientationFlag = turnsByOrientation(kind) && displayHonoursOrientation(settings_);
     offer.workingFolder = workingFolder(settings_);
     auto* panel = new TransformPanel(text(transformKindInfo(kind).titleText), offer, readTransformToggles(settings_));
-    panel->showSelection(selectionText(window_.currentList().selection(), formats_));
+    panel->showSelection(selectionText(window_.currentList().selectedInListOrder(), formats_));
     connect(panel, &TransformPanel::changeRequested, this, [this, kind] { changePictures(kind); });
     window_.showTaskPanel(panelNumber, panel);
     panel_ = panel;

@@ -3,6 +3,7 @@
 #include "core/StringTable.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -13,12 +14,20 @@
 #include <algorithm>
 
 namespace glimmora {
+namespace {
+
+// What the window frame takes beside the title: its icon and buttons, and a little room.
+constexpr int titleBarButtonsWidth = 150;
+
+} // namespace
 
 TransformConfirmationDialog::TransformConfirmationDialog(const QString& title, const TransformToggleOffer& offer,
                                                          const TransformToggleState& state, QWidget* parent)
     : QDialog(parent), toggles_(new TransformToggles(offer, state)), ok_(new QPushButton(text(32865)))
 {
     setWindowTitle(title);
+    // The popup is small; the frame would cut its title.
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(title) * 5 / 4 + titleBarButtonsWidth);
     auto* cancel = new QPushButton(text(32819));
     ok_->setDefault(true);
     auto* buttons = new QHBoxLayout;

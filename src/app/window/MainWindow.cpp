@@ -691,7 +691,9 @@ void MainWindow::followSelection()
         return;
     shownSelection_ = std::move(selected);
     shownSelectionStamp_ = std::move(stamp);
-    selectionLine_->setText(selectionText(lists_.current().selection(), formats_));
+    // The pictures of the list that are selected: a folder read anew may leave paths of the
+    // last one in the selection.
+    selectionLine_->setText(selectionText(shownSelection_, formats_));
     emit selectionTextChanged(selectionLine_->text());
     commentCommands_->followSelection(shownSelection_);
 }
@@ -749,6 +751,9 @@ void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), b
 
 void MainWindow::setCurrentList(PictureList& list)
 {
+    // An empty list has nothing selected, whatever was selected in it before it was read anew.
+    if (list.count() == 0)
+        list.selection().clear();
     lists_.setCurrent(list);
     bindBroadcaster();
     broadcaster_->reloadAll();

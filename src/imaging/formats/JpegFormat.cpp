@@ -83,7 +83,7 @@ QString JpegQualities::toProperties() const { return QStringLiteral("%1,%2").arg
 
 QString JpegFileFormat::informationText(const QString& path, qint64 fileSize, const QString& modified)
 {
-    return glimmora::informationText(path, readPictureSummary(path), {fileSize, sizeText(fileSize / 1024), modified});
+    return glimmora::informationText(path, readPictureSummary(path), {fileSize, fileSizeText(fileSize), modified});
 }
 
 QString JpegFileFormat::readInformation(const QString& path)

@@ -136,7 +136,6 @@ DetailRow detailRow(const PictureFacts& facts)
     return row;
 }
 
-QString fileSizeText(qint64 bytes) { return sizeText(bytes > 0 ? bytes / 1024 + 1 : 0); }
 
 QList<std::pair<int, QString>> workerEntries(const DetailRow& row)
 {

@@ -72,10 +72,6 @@ DetailRow namedDetailRow(const QString& path);
 // Every column but the marker, which belongs to the marked list.
 DetailRow detailRow(const PictureFacts& facts);
 
-// A file's size as the detail view shows it: counted in kilobytes, k = bytes / 1024 + 1, and 0
-// for an empty file, so that a file of a few bytes never shows as "0 KB".
-QString fileSizeText(qint64 bytes);
-
 // The columns a worker reads, as (code, text) pairs: the texts of the columns from the picture
 // type on under their column numbers, and the numbers of the numeric ones under
 // detailColumnCount + column.
