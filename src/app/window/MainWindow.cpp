@@ -31,6 +31,7 @@
 #include "catalogue/PictureReader.h"
 #include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
+#include "core/FileFailure.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
 #include "imaging/caches/LivePictures.h"
@@ -120,6 +121,9 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
 
     lists_.readPersonalLists(settings_.personalFolder());
     bindBroadcaster();
+    connect(&tasks_, &TaskList::picturesFailed, this, [this](const QString& action, const QList<FileFailure>& failures) {
+        prompts_.warn(failuresText(action, failures));
+    });
     // The enabling rules ask the show from the first command on.
     showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, formats_, reader_.comments(),
                                                           [this](int index) { choosePicture(index); });
