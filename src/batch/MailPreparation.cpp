@@ -38,18 +38,17 @@ MailPreparation::MailPreparation(const FormatRegistry& formats, ConverterSetting
 
 OutputStep MailPreparation::prepare(const QString& picture) const
 {
-    const OutputStep leftOut{OutputStep::State::Skipped, picture, false};
     PictureConverter converter(formats_, settings_);
     if (!converter.load(picture))
-        return leftOut;
+        return notDone(readFailure(picture));
     const QString copy = freePath(QDir(folder_), QFileInfo(picture).fileName());
     if (!QFile::copy(picture, copy))
-        return leftOut;
+        return notDone(copyFailure(picture, folder_, QStringLiteral("no copy could be made")));
     if (!converter.write(copy)) {
         QFile::remove(copy);
-        return leftOut;
+        return notDone({picture, QStringLiteral("its copy could not be written")});
     }
-    return {OutputStep::State::Written, copy, false};
+    return {OutputStep::State::Written, copy, false, {}};
 }
 
 std::unique_ptr<PictureOutputTask> makeMailPreparationTask(MailPreparation preparation, QStringList pictures)

@@ -19,44 +19,56 @@ QString PictureDeletion::deleteForGoodQuestion(const QString& path)
         .arg(path);
 }
 
-bool PictureDeletion::deleteFile(const QString& path)
+DeletionResult PictureDeletion::deleteFile(const QString& path)
 {
+    // Neither the trash nor a deletion for good can take a file out of such a folder.
+    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+        return {false, FileFailure{path, problem}};
     if (QFile::moveToTrash(path))
-        return true;
+        return {true, std::nullopt};
     const PromptRequest question{deleteForGoodQuestion(path), PromptIcon::Warning, PromptButtons::YesNo,
                                  PromptAnswer::No};
-    return prompts_.ask(question) == PromptAnswer::Yes && QFile::remove(path);
+    if (prompts_.ask(question) != PromptAnswer::Yes)
+        return {};
+    QFile file(path);
+    if (file.remove())
+        return {true, std::nullopt};
+    return {false, fileFailure(path, file.errorString().toLower())};
 }
 
-bool PictureDeletion::deletePicture(const QString& picture)
+DeletionResult PictureDeletion::deletePicture(const QString& picture)
 {
     if (!QFileInfo::exists(picture))
-        return true;
+        return {true, std::nullopt};
     // Found while the picture is there: the audio name depends on what stands beside it.
     const PictureCompanions companions = PictureCompanions::of(picture);
-    if (!deleteFile(picture))
-        return false;
+    DeletionResult result = deleteFile(picture);
+    if (!result)
+        return result;
     // Companions are not reported on: the picture is what the user chose to delete.
     for (const QString& companion : companions.existing())
         deleteFile(companion);
-    return true;
+    return result;
 }
 
-QStringList deletePictures(const QStringList& pictures, PictureDeletion& deletion, PictureBroadcaster& broadcaster,
+DeletionRun deletePictures(const QStringList& pictures, PictureDeletion& deletion, PictureBroadcaster& broadcaster,
                            PictureList& current, PictureList& marked)
 {
-    QStringList deleted;
+    DeletionRun run;
     broadcaster.beginChanges();
     for (const QString& picture : pictures) {
-        if (!deletion.deletePicture(picture))
+        DeletionResult result = deletion.deletePicture(picture);
+        if (result.failure)
+            run.failures.append(std::move(*result.failure));
+        if (!result)
             continue;
         broadcaster.pictureRemoved(picture);
         current.selection().removeAll(picture);
         marked.entries().removeAll(picture);
-        deleted.append(picture);
+        run.deleted.append(picture);
     }
     broadcaster.endChanges();
-    return deleted;
+    return run;
 }
 
 } // namespace glimmora

@@ -7,6 +7,8 @@
 #include "core/PromptService.h"
 #include "core/StringTable.h"
 
+#include <QFileInfo>
+
 namespace glimmora {
 
 PictureOutputTask::PictureOutputTask(TaskKind kind, QStringList pictures, OutputStepFunction step,
@@ -19,6 +21,7 @@ PictureOutputTask::PictureOutputTask(TaskKind kind, QStringList pictures, Output
 Outcome PictureOutputTask::run()
 {
     announce(int(pictures_.size()));
+    QList<FileFailure> notDone;
     for (const QString& picture : pictures_) {
         if (isCancelled())
             break;
@@ -28,9 +31,12 @@ Outcome PictureOutputTask::run()
             break;
         if (step.state == OutputStep::State::Written || step.restored)
             recordWritten(step.path);
+        if (step.state == OutputStep::State::NotDone)
+            notDone.append({step.path, step.reason});
         if (step.state == OutputStep::State::Failed && onFailure_(step))
             break;
     }
+    reportFailures(outputActionText(kind()), notDone);
     emit runEnded(writtenFiles_);
     return Outcome::success();
 }
@@ -70,8 +76,21 @@ ReplaceDecider askingBeforeReplace(ReplaceQuestion& question, bool severalPictur
 OutputStep copyPicture(const QString& picture, const QString& workingFolder)
 {
     const QString copy = makeCopyPath(picture, workingFolder, true);
-    return copy.isEmpty() ? OutputStep{OutputStep::State::Failed, picture, false}
-                          : OutputStep{OutputStep::State::Written, copy, false};
+    if (!copy.isEmpty())
+        return {OutputStep::State::Written, copy, false, {}};
+    const QString copyFolder = QFileInfo(makeCopyPath(picture, workingFolder, false)).absolutePath();
+    return notDone(copyFailure(picture, copyFolder, QStringLiteral("no copy could be made")));
+}
+
+QString outputActionText(TaskKind kind)
+{
+    switch (kind) {
+    case TaskKind::ResizePictures: return QStringLiteral("resize %1");
+    case TaskKind::ConvertFormat: return QStringLiteral("convert %1");
+    case TaskKind::PictureCopy: return QStringLiteral("copy %1");
+    case TaskKind::SendAsMail: return QStringLiteral("prepare %1 for mail");
+    default: return QStringLiteral("write %1");
+    }
 }
 
 FailureAnswer promptAfterFailure(PromptService& prompts, bool singleConversion)

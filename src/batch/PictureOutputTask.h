@@ -26,7 +26,8 @@ enum class WrittenFiles { Announced, Unannounced };
 // A resize, convert, copy or mail run over a selection on the task's thread: announced() gives
 // the number of pictures, stepDone() one step a picture, requestCancel() stops it before the
 // next picture, and pictureWritten() tells each file written (ContentChanged), also a picture
-// put back from its backup after a failure, unless the run's files are Unannounced.
+// put back from its backup after a failure, unless the run's files are Unannounced. The
+// pictures that could not be worked on are told together at the end (picturesFailed).
 class PictureOutputTask : public BackgroundTask {
     Q_OBJECT
 
@@ -60,8 +61,11 @@ CopyMaker copiesInto(const QString& workingFolder);
 // The question "Confirm Picture Replace"; after "Yes to All" it asks no more.
 ReplaceDecider askingBeforeReplace(ReplaceQuestion& question, bool severalPictures);
 
-// Copies the picture under the first free "Copy of" name.
+// Copies the picture under the first free "Copy of" name; not done when no copy can be made.
 OutputStep copyPicture(const QString& picture, const QString& workingFolder);
+
+// The action of a run's kind for failureText: "resize %1".
+QString outputActionText(TaskKind kind);
 
 // The message after a failed picture: 32823 as a warning when the run has only that picture to
 // convert, else the question 32824, whose Yes ends the run.

@@ -7,6 +7,7 @@
 #include "jpeg/LosslessTransform.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -54,6 +55,12 @@ public:
 
     bool offered() const { return format_ && formatOffers(format_->capabilities(), kind_); }
 
+    // Auto rotate of a picture that stands upright by its flag, or has none.
+    bool isUpright() const
+    {
+        return kind_ == TransformKind::AutoRotate && operationForOrientation(orientation_) == TransformOperation::None;
+    }
+
     bool inOrientationMode() const
     {
         return choices_.orientationMode && turnsByOrientation(kind_) && isOrientation(orientation_);
@@ -98,31 +105,65 @@ private:
 
 } // namespace
 
-QString changeWorkingFile(const QString& picture, const TransformChoices& choices,
-                          const std::function<bool(const QString& file)>& change)
+QString transformActionText(TransformKind kind)
 {
-    if (!choices.makeCopy && choices.keepOriginal && !keepOriginal(picture))
-        return {};
-    const QString file = choices.makeCopy ? makeCopyPath(picture, choices.workingFolder, true) : picture;
-    if (file.isEmpty())
-        return {};
-    if (change(file))
-        return file;
-    if (file != picture)
-        QFile::remove(file);
-    return {};
+    switch (kind) {
+    case TransformKind::RotateRight:
+    case TransformKind::RotateLeft:
+    case TransformKind::AutoRotate: return QStringLiteral("rotate %1");
+    case TransformKind::MirrorLeftRight:
+    case TransformKind::MirrorTopBottom:
+    case TransformKind::MirrorMainDiagonal:
+    case TransformKind::MirrorSubDiagonal: return QStringLiteral("mirror %1");
+    case TransformKind::Greyscale: return QStringLiteral("turn %1 grey");
+    case TransformKind::RemovePictureData: return QStringLiteral("remove the picture data of %1");
+    }
+    return QStringLiteral("change %1");
 }
 
-QString transformPicture(const FormatRegistry& formats, const QString& path, TransformKind kind,
-                         const TransformChoices& choices)
+TransformResult changeWorkingFile(const QString& picture, const TransformChoices& choices,
+                                  const std::function<bool(const QString& file)>& change, const QString& refusal)
+{
+    if (!QFileInfo::exists(picture))
+        return {{}, fileFailure(picture, {})};
+    if (!choices.makeCopy && choices.keepOriginal && !keepOriginal(picture))
+        return {{}, fileFailure(picture, QStringLiteral("its original could not be kept"))};
+    const QString file = choices.makeCopy ? makeCopyPath(picture, choices.workingFolder, true) : picture;
+    if (file.isEmpty()) {
+        const QString copyFolder = QFileInfo(makeCopyPath(picture, choices.workingFolder, false)).absolutePath();
+        return {{}, copyFailure(picture, copyFolder, QStringLiteral("no copy could be made"))};
+    }
+    if (change(file))
+        return {file, std::nullopt};
+    // The reason is looked for at the file that failed, before a copy of it goes.
+    QString reason = fileFailure(file, refusal).reason;
+    if (file != picture)
+        QFile::remove(file);
+    if (reason.isEmpty())
+        return {};
+    return {{}, FileFailure{picture, std::move(reason)}};
+}
+
+TransformResult transformPicture(const FormatRegistry& formats, const QString& path, TransformKind kind,
+                                 const TransformChoices& choices)
 {
     const PictureTransformation transformation(formats, path, kind, choices);
     if (!transformation.offered())
         return {};
+    if (!QFileInfo::exists(path))
+        return {{}, fileFailure(path, {})};
+    if (transformation.isUpright())
+        return {};
     const auto apply = [&transformation](const QString& file) { return transformation.apply(file); };
     // The flag alone changes in place, with neither a copy nor a companion.
-    if (transformation.inOrientationMode())
-        return apply(path) ? path : QString();
+    if (transformation.inOrientationMode()) {
+        if (apply(path))
+            return {path, std::nullopt};
+        return {{}, fileFailure(path, QStringLiteral("its orientation flag could not be written"))};
+    }
+    // A picture without picture data is refused by its format: there was nothing to remove.
+    if (kind == TransformKind::RemovePictureData)
+        return changeWorkingFile(path, choices, apply, {});
     return changeWorkingFile(path, choices, apply);
 }
 

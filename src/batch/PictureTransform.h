@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/FileFailure.h"
 #include "jpeg/TransformKind.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace glimmora {
 
@@ -29,21 +31,36 @@ struct TransformChoices {
     QString workingFolder;
 };
 
+// What became of one picture.
+struct TransformResult {
+    // The file that changed (the copy, when one was made); empty when none did.
+    QString changedFile;
+    // Why the picture could not be changed; none when it changed or had nothing to change.
+    std::optional<FileFailure> failure;
+};
+
+// The action of a kind for failureText: "rotate %1", "turn %1 grey".
+QString transformActionText(TransformKind kind);
+
 // Runs change on the file that is to change: with makeCopy a new "Copy of" file (removed again
 // when change fails), else the picture itself, whose ".original" companion is made first when
-// keepOriginal is set. The changed file's path, or empty when nothing changed.
-QString changeWorkingFile(const QString& picture, const TransformChoices& choices,
-                          const std::function<bool(const QString& file)>& change);
+// keepOriginal is set. A failure names the picture and why: the copy or the companion could
+// not be made, or change failed. refusal is the reason of a change that failed where the file
+// system shows none; empty when such a change only found nothing to change.
+TransformResult changeWorkingFile(const QString& picture, const TransformChoices& choices,
+                                  const std::function<bool(const QString& file)>& change,
+                                  const QString& refusal = QStringLiteral("its picture data could not be transformed"));
 
-// Transforms one picture. The changed file's path (the copy's, when one was made), or empty
-// when nothing changed: the format cannot do the kind, the copy or the ".original" companion
-// could not be made, or the transformation failed (a copy made for it is then removed).
+// Transforms one picture. Nothing changes, without a failure, when the format cannot do the
+// kind or auto rotate finds the picture upright already. A failure is a picture that is gone,
+// a copy or ".original" companion that could not be made, or a transformation that failed (a
+// copy made for it is then removed).
 //
 // Rotations and mirrors act on the picture as the user sees it: when the display honours the
 // orientation flag and the flag is to be reset, a picture with flag 6 rotated right is turned
 // by 180° in one lossless pass, so that it then shows, upright by itself, the upright picture
 // turned right.
-QString transformPicture(const FormatRegistry& formats, const QString& path, TransformKind kind,
-                         const TransformChoices& choices);
+TransformResult transformPicture(const FormatRegistry& formats, const QString& path, TransformKind kind,
+                                 const TransformChoices& choices);
 
 } // namespace glimmora

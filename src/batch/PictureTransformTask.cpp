@@ -17,16 +17,20 @@ PictureTransformTask::PictureTransformTask(const FormatRegistry& formats, QStrin
 Outcome PictureTransformTask::run()
 {
     announce(int(pictures_.size()));
+    QList<FileFailure> failures;
     for (const QString& picture : pictures_) {
         if (isCancelled())
             break;
-        const QString changed = transformPicture(formats_, picture, kind_, choices_);
+        TransformResult result = transformPicture(formats_, picture, kind_, choices_);
         advance();
-        if (changed.isEmpty())
+        if (result.failure)
+            failures.append(std::move(*result.failure));
+        if (result.changedFile.isEmpty())
             continue;
-        changedFiles_.append(changed);
-        emit pictureWritten(changed, PictureChange::ContentChanged);
+        changedFiles_.append(result.changedFile);
+        emit pictureWritten(result.changedFile, PictureChange::ContentChanged);
     }
+    reportFailures(transformActionText(kind_), failures);
     return Outcome::success();
 }
 

@@ -14,7 +14,8 @@ class FormatRegistry;
 // The lossless transformation of a selection, picture by picture in list order on the task's
 // thread: announced() gives the number of pictures, stepDone() one step a picture,
 // requestCancel() stops it before the next picture, and pictureWritten() tells each file that
-// changed (the picture, or its copy), with PictureChange::ContentChanged.
+// changed (the picture, or its copy), with PictureChange::ContentChanged. The pictures that
+// could not be changed are told together at the end (picturesFailed).
 class PictureTransformTask : public BackgroundTask {
     Q_OBJECT
 

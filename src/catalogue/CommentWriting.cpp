@@ -15,6 +15,18 @@ FileComment writeFileComment(PictureFormat& format, const QString& path, const C
 
 } // namespace
 
+QList<FileFailure> commentFailures(const QList<PictureCommentResult>& results)
+{
+    QList<FileFailure> failures;
+    for (const PictureCommentResult& result : results) {
+        if (result.file == FileComment::Failed)
+            failures.append(fileFailure(result.path, QStringLiteral("the picture could not be rewritten")));
+        else if (result.file == FileComment::Skipped)
+            failures.append(fileFailure(result.path, QStringLiteral("its original could not be kept")));
+    }
+    return failures;
+}
+
 QList<PictureCommentResult> writeComments(const QStringList& pictures, const CommentRequest& request,
                                           CommentStore& comments, const FormatRegistry& formats,
                                           const std::function<void(const QString& path)>& pictureChanged)

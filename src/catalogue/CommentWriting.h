@@ -3,6 +3,8 @@
 #include "CommentStore.h"
 #include "FormatRegistry.h"
 
+#include "core/FileFailure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,9 @@ struct PictureCommentResult {
     QString path;
     FileComment file = FileComment::NotAsked;
 };
+
+// The pictures whose file comment failed or that were skipped, each with why.
+QList<FileFailure> commentFailures(const QList<PictureCommentResult>& results);
 
 // Writes the comments of the request for each picture in order. The pictureChanged callback
 // hears of every picture that was not skipped. Nothing happens when neither the list nor the

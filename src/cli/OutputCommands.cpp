@@ -165,8 +165,10 @@ int writeEach(const QString& command, const QStringList& files, CliStreams& stre
             continue;
         }
         allWritten = false;
-        const char* const what = result.state == OutputStep::State::Failed ? "could not be written" : "was skipped";
-        streams.err << QStringLiteral("glimmora-cli %1: \"%2\" %3\n").arg(command, file, QLatin1String(what));
+        const QString what = result.state == OutputStep::State::Failed    ? QStringLiteral("could not be written")
+                             : result.state == OutputStep::State::NotDone ? QStringLiteral("was not done: ") + result.reason
+                                                                          : QStringLiteral("was skipped");
+        streams.err << QStringLiteral("glimmora-cli %1: \"%2\" %3\n").arg(command, file, what);
     }
     return allWritten ? 0 : 1;
 }

@@ -58,7 +58,7 @@ CliCommand kindCommand(const KindCommand& command)
                 }
                 const TransformFormats formats(parsed->files);
                 return changeEach(name, parsed->files, streams, [&](const QString& picture) {
-                    return transformPicture(formats.registry(), picture, command.kind, parsed->choices);
+                    return transformPicture(formats.registry(), picture, command.kind, parsed->choices).changedFile;
                 });
             }};
 }
@@ -84,8 +84,8 @@ int runCrop(const QStringList& arguments, CliStreams& streams)
         if (!format)
             return QString();
         return changeWorkingFile(picture, parsed->choices, [&](const QString& file) {
-            return format->losslessCopy(file, file, *parsed->area, options);
-        });
+                   return format->losslessCopy(file, file, *parsed->area, options);
+               }).changedFile;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFailure.h"
 #include "Outcome.h"
 #include "TaskKind.h"
 #include "WorkerThread.h"
@@ -45,6 +46,9 @@ signals:
     void pictureRenamed(const QString& oldPath, const QString& newPath, bool final);
     // A run of renamings ended.
     void renamingRunEnded();
+    // The pictures the job could not work on, told once near its end, so that the user hears
+    // of them in one message; action as failureText takes it.
+    void picturesFailed(const QString& action, const QList<FileFailure>& failures);
 
 protected:
     // The job. It returns early with success when it sees isCancelled(); a failure (returned or
@@ -53,6 +57,11 @@ protected:
 
     void announce(int total) { emit announced(id_, total); }
     void advance(const QString& newDescription = {}) { emit stepDone(id_, newDescription); }
+    void reportFailures(const QString& action, const QList<FileFailure>& failures)
+    {
+        if (!failures.isEmpty())
+            emit picturesFailed(action, failures);
+    }
 
 private:
     void work() override;

@@ -20,6 +20,7 @@ void TaskList::start(std::unique_ptr<BackgroundTask> task)
     connect(&started, &BackgroundTask::pictureWritten, this, &TaskList::pictureWritten, Qt::QueuedConnection);
     connect(&started, &BackgroundTask::pictureRenamed, this, &TaskList::pictureRenamed, Qt::QueuedConnection);
     connect(&started, &BackgroundTask::renamingRunEnded, this, &TaskList::renamingRunEnded, Qt::QueuedConnection);
+    connect(&started, &BackgroundTask::picturesFailed, this, &TaskList::picturesFailed, Qt::QueuedConnection);
     tasks_.emplace(id, std::move(task));
     started.start();
 }

@@ -51,6 +51,7 @@ signals:
     void pictureWritten(const QString& path, quint32 flags);
     void pictureRenamed(const QString& oldPath, const QString& newPath, bool final);
     void renamingRunEnded();
+    void picturesFailed(const QString& action, const QList<FileFailure>& failures);
     // A task has ended and been freed.
     void taskEnded(int id);
 

@@ -141,6 +141,14 @@ void OverviewPage::selectAll() { grid_->selectAll(); }
 
 void OverviewPage::showCurrentPicture() { moveFocusTo(list().entries().currentIndex()); }
 
+void OverviewPage::showListSelection()
+{
+    if (needsFill_)
+        return;
+    restoreSelection();
+    showCurrentPicture();
+}
+
 void OverviewPage::reloadAll()
 {
     if (isVisible())

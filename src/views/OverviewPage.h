@@ -49,6 +49,9 @@ public:
     void selectAll();
     // The window changed the current picture: the grid's focus follows it into view.
     void showCurrentPicture();
+    // The window chose the selection itself (a new file made the only selected picture): the
+    // grid selects what the list has selected, and its focus follows the current picture.
+    void showListSelection();
 
     OverviewGrid& grid() { return *grid_; }
     OverviewModel& model() { return *model_; }

@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +183,26 @@ TEST_F(CommentPanelTest, OkAppliesAndClosesWhereCancelOnlyCloses)
     EXPECT_FALSE(settings.getBool(QStringLiteral("WriteCommentToList"), true));
     EXPECT_TRUE(settings.getBool(QStringLiteral("WriteCommentToFile"), false));
     EXPECT_TRUE(settings.getBool(QStringLiteral("AddToComment"), false));
+}
+
+TEST_F(CommentPanelTest, PicturesWhoseFileCommentCouldNotBeWrittenAreReported)
+{
+    const QString kept = jpeg(QStringLiteral("a.jpg"), "old");
+    const QString gone = jpeg(QStringLiteral("b.jpg"), "old");
+    panel.selectionChanged({kept, gone});
+    ASSERT_TRUE(QFile::remove(gone));
+    QList<FileFailure> reported;
+    QObject::connect(&panel, &CommentPanel::commentsNotWritten,
+                     [&reported](const QList<FileFailure>& failures) { reported += failures; });
+    box(33527)->setChecked(true);
+    fileEdit()->setText(QStringLiteral("new"));
+
+    button(33193)->click();
+
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported[0].path, gone);
+    EXPECT_EQ(reported[0].reason, QStringLiteral("the picture no longer exists"));
+    EXPECT_EQ(readPictureDataBlocks(kept, false, false, true, false).commentText(), QStringLiteral("new"));
 }
 
 struct FocusCase {

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "support/JpegFixture.h"
 #include "support/ProgramFoldersFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/ScriptedTask.h"
 #include "support/TempFolder.h"
@@ -230,6 +231,27 @@ TEST_F(FileCommandsTest, AnEmptiedListShowsTheFolderViewAgain)
     EXPECT_TRUE(QDir(source).isEmpty());
     // The folder tree counts the folder's pictures again.
     EXPECT_EQ(changedFolders, QStringList{QDir::cleanPath(source)});
+}
+
+TEST_F(FileCommandsTest, PicturesThatCannotBeDeletedStayAndAreToldOnceWithTheirReasons)
+{
+    if (!test::permissionsApply())
+        GTEST_SKIP() << "root writes whatever the permissions say";
+    const QString first = addPicture(QStringLiteral("IMG_1.jpg"));
+    const QString second = addPicture(QStringLiteral("IMG_2.jpg"));
+    const test::ReadOnlyFolder closed(source);
+
+    commands().deleteSelection(false);
+
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_EQ(current.entries().paths(), (QStringList{first, second}));
+    EXPECT_EQ(folderViewsShown, 0);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Could not delete 2 pictures:\n"
+                                                      "IMG_1.jpg: the folder is read-only.\n"
+                                                      "IMG_2.jpg: the folder is read-only."));
 }
 
 TEST(DeleteConfirmationDialogTest, NoIsTheDefaultAndTheCheckBoxIsReported)

@@ -13,6 +13,13 @@
 #include "catalogue/SelectionText.h"
 #include "core/StringTable.h"
 #include "support/RecordingProgram.h"
+#include "support/ScriptedPrompts.h"
+#include "views/DetailView.h"
+#include "views/OverviewGrid.h"
+#include "views/OverviewModel.h"
+#include "views/OverviewPage.h"
+#include "views/PictureView.h"
+#include "views/StandardViewScreen.h"
 #include "support/WaitUntil.h"
 
 #include <QCheckBox>
@@ -26,6 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -171,6 +180,106 @@ TEST_F(OutputCommandsTest, TheOneCopyMadeBecomesTheCurrentPicture)
     ASSERT_TRUE(test::waitUntil([&] { return window->currentList().selectedInListOrder() == QStringList{copy}; }));
     EXPECT_EQ(window->currentList().entries().get(window->currentList().entries().currentIndex()), copy);
 }
+
+TEST_F(OutputCommandsTest, ACopyRunTellsThePicturesItCouldNotCopyOnceAtTheEnd)
+{
+    const QString third = root.write(QStringLiteral("pictures/c.jpg"), test::plainJpeg(80, 60));
+    auto window = openActiveWindow();
+    test::ScriptedPrompts prompts;
+    window->setPrompts(prompts);
+    select(*window, {firstPicture, secondPicture, third});
+    ASSERT_TRUE(QFile::remove(firstPicture));
+    ASSERT_TRUE(QFile::remove(third));
+    ASSERT_TRUE(window->runCommand(Command::MakeCopy));
+
+    startAndWait(*window, shownPanel<CopyPanel>(*window));
+
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Could not copy 2 pictures:\n"
+                                                      "a.jpg: the picture no longer exists.\n"
+                                                      "c.jpg: the picture no longer exists."));
+    EXPECT_TRUE(QFileInfo::exists(picture(QStringLiteral("Copy of b.jpg"))));
+}
+
+TEST_F(OutputCommandsTest, AResizeRunNamesThePictureItCouldNotRead)
+{
+    root.write(QStringLiteral("pictures/b.jpg"), "no picture at all");
+    auto window = openActiveWindow();
+    test::ScriptedPrompts prompts;
+    window->setPrompts(prompts);
+    select(*window, {firstPicture, secondPicture});
+    ASSERT_TRUE(window->runCommand(Command::Resize));
+
+    startAndWait(*window, shownPanel<ResizePanel>(*window));
+
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Could not resize b.jpg: it could not be read as a picture."));
+    EXPECT_TRUE(QFileInfo::exists(picture(QStringLiteral("Copy of a.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(picture(QStringLiteral("Copy of b.jpg")))) << "the copy made for it is removed";
+}
+
+// What the window's status line says about the selection.
+QString statusLine(MainWindow& window)
+{
+    const QList<QLabel*> labels = window.statusBar()->findChildren<QLabel*>();
+    return labels.isEmpty() ? QString() : labels.front()->text();
+}
+
+// The pictures the shown screen marks as selected: the rows of the overview page and the detail
+// view, the picture of the standard view.
+QStringList selectedOnScreen(MainWindow& window)
+{
+    QStringList paths;
+    if (auto* page = dynamic_cast<OverviewPage*>(window.currentScreen())) {
+        QModelIndexList rows = page->grid().selectionModel()->selectedIndexes();
+        std::sort(rows.begin(), rows.end());
+        for (const QModelIndex& row : rows)
+            paths.append(page->model().path(row.row()));
+    } else if (auto* view = dynamic_cast<DetailView*>(window.currentScreen())) {
+        QModelIndexList rows = view->table().selectionModel()->selectedRows();
+        std::sort(rows.begin(), rows.end());
+        for (const QModelIndex& row : rows)
+            paths.append(view->model().pathOfItem(view->model().itemOfRow(row.row())));
+    } else if (auto* standard = window.currentScreen()->findChild<StandardViewScreen*>()) {
+        paths.append(standard->pictureView().path());
+    }
+    return paths;
+}
+
+struct OutputScreenCase {
+    const char* name;
+    quint64 screen;
+};
+
+class OneWrittenCopyInEveryScreen : public OutputCommandsTest, public testing::WithParamInterface<OutputScreenCase> {};
+
+TEST_P(OneWrittenCopyInEveryScreen, IsSelectedShownDescribedAndOfferedTheCommandsAtOnce)
+{
+    auto window = openWindow({}, {}, true);
+    activate(*window);
+    window->setScreen(GetParam().screen);
+    select(*window, {firstPicture});
+    window->choosePicture(0);
+    ASSERT_TRUE(test::waitUntil([&] { return selectedOnScreen(*window) == QStringList{firstPicture}; }));
+    ASSERT_TRUE(window->runCommand(Command::Resize));
+
+    startAndWait(*window, shownPanel<ResizePanel>(*window));
+
+    const QString copy = picture(QStringLiteral("Copy of a.jpg"));
+    ASSERT_TRUE(test::waitUntil([&] { return window->currentList().selectedInListOrder() == QStringList{copy}; }));
+    const PathArray& entries = window->currentList().entries();
+    EXPECT_EQ(entries.get(entries.currentIndex()), copy);
+    EXPECT_EQ(selectedOnScreen(*window), QStringList{copy});
+    EXPECT_EQ(statusLine(*window), selectionText(window->currentList().selection(), formats));
+    EXPECT_TRUE(window->command(Command::RotateRight)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OneWrittenCopyInEveryScreen,
+                         testing::Values(OutputScreenCase{"StandardView", ScreenValue::StandardView},
+                                         OutputScreenCase{"OverviewPage", ScreenValue::OverviewPage},
+                                         OutputScreenCase{"DetailView", ScreenValue::DetailView}),
+                         [](const testing::TestParamInfo<OutputScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OutputCommandsTest, CancelClosesThePanel)
 {

@@ -7,6 +7,8 @@
 
 #include "catalogue/PictureFormat.h"
 #include "catalogue/PictureObservers.h"
+#include "support/ScriptedPrompts.h"
+#include "support/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -198,6 +200,63 @@ TEST_F(TransformCommandsTest, SeveralSelectedPicturesOpenThePanelWhoseChangeTurn
     ASSERT_EQ(window->displayState().taskPanel(), 18);
     ASSERT_TRUE(window->runCommand(Command::RotateLeft));
     EXPECT_EQ(window->displayState().taskPanel(), 0);
+}
+
+TEST_F(TransformCommandsTest, RotatingAPictureGoneBehindTheProgramsBackSaysWhichAndWhy)
+{
+    auto window = openActiveWindow();
+    test::ScriptedPrompts prompts;
+    window->setPrompts(prompts);
+    ASSERT_TRUE(QFile::remove(firstPicture));
+
+    pressKey(*window, Qt::Key_2, 1'000'000, Qt::AltModifier);
+
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Could not rotate a.jpg: the picture no longer exists."));
+    EXPECT_FALSE(QFile::exists(firstPicture + QStringLiteral(".original")));
+}
+
+TEST_F(TransformCommandsTest, ThePanelsRunTellsThePicturesItCouldNotChangeOnceAtTheEnd)
+{
+    const QString third = root.write(QStringLiteral("pictures/c.jpg"), test::plainJpeg(32, 16));
+    auto window = openActiveWindow();
+    test::ScriptedPrompts prompts;
+    window->setPrompts(prompts);
+    select(*window, {firstPicture, secondPicture, third});
+    ASSERT_TRUE(QFile::remove(firstPicture));
+    ASSERT_TRUE(QFile::remove(third));
+
+    ASSERT_TRUE(window->runCommand(Command::Greyscale));
+    window->findChild<TransformPanel*>()->findChild<QPushButton*>(QStringLiteral("change"))->click();
+    ASSERT_TRUE(test::waitUntil([&] { return window->tasks().taskCount() == 0 && !prompts.asked().isEmpty(); }));
+
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("Could not turn 2 pictures grey:\n"
+                                                      "a.jpg: the picture no longer exists.\n"
+                                                      "c.jpg: the picture no longer exists."));
+    EXPECT_TRUE(QFile::exists(secondPicture + QStringLiteral(".original"))) << "the picture that is there changed";
+}
+
+TEST_F(TransformCommandsTest, APictureThatCannotTakeItsOriginalBackIsNamed)
+{
+    root.write(QStringLiteral("pictures/a.jpg.original"), test::plainJpeg(8, 8));
+    auto window = openActiveWindow();
+    test::ScriptedPrompts prompts;
+    window->setPrompts(prompts);
+    // The backup cannot take the picture's place while a folder stands there.
+    ASSERT_TRUE(QFile::remove(firstPicture));
+    root.makeFolder(QStringLiteral("pictures/a.jpg/inside"));
+
+    select(*window, {firstPicture, secondPicture});
+
+    ASSERT_TRUE(window->runCommand(Command::RestoreOriginal));
+
+    // b.jpg has no original to put back.
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked()[0].text,
+              QStringLiteral("Could not restore the original of a.jpg: the original could not be put back."));
+    EXPECT_TRUE(QFile::exists(firstPicture + QStringLiteral(".original")));
 }
 
 TEST_F(TransformCommandsTest, CtrlWPutsTheOriginalBack)

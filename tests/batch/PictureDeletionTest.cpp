@@ -2,6 +2,7 @@
 #include "batch/PictureDeletion.h"
 #include "catalogue/PictureObservers.h"
 #include "support/JpegFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
@@ -109,11 +110,37 @@ TEST_F(PictureDeletionTest, DeletedPicturesLeaveTheListsAndKeptOnesStay)
     prompts.answerWith(PromptAnswer::Yes);
     prompts.answerWith(PromptAnswer::No);
 
-    EXPECT_EQ(deletePictures({deleted, kept}, deletion, broadcaster, current, marked), QStringList{deleted});
+    const DeletionRun run = deletePictures({deleted, kept}, deletion, broadcaster, current, marked);
+    EXPECT_EQ(run.deleted, QStringList{deleted});
+    // Kept at the user's word: no failure.
+    EXPECT_TRUE(run.failures.isEmpty());
 
     EXPECT_EQ(current.entries().paths(), QStringList{kept});
     EXPECT_EQ(current.selection().paths(), QStringList{kept});
     EXPECT_EQ(marked.entries().paths(), QStringList{kept});
+}
+
+TEST_F(PictureDeletionTest, APictureInAReadOnlyFolderStaysAndIsReportedWithoutAQuestion)
+{
+    if (!test::permissionsApply())
+        GTEST_SKIP() << "root writes whatever the permissions say";
+    const QString picture = root.write(QStringLiteral("pictures/IMG_1.JPG"), test::plainJpeg());
+    PictureList current, marked(ListKind::Marked);
+    current.entries().add(picture);
+    const PictureExtensions extensions;
+    PictureObserverTable table;
+    PictureBroadcaster broadcaster(current, marked, extensions, table);
+    const test::ReadOnlyFolder closed(root.file(QStringLiteral("pictures")));
+
+    const DeletionRun run = deletePictures({picture}, deletion, broadcaster, current, marked);
+
+    EXPECT_TRUE(run.deleted.isEmpty());
+    ASSERT_EQ(run.failures.size(), 1);
+    EXPECT_EQ(run.failures[0].path, picture);
+    EXPECT_EQ(run.failures[0].reason, QStringLiteral("the folder is read-only"));
+    EXPECT_TRUE(prompts.asked().isEmpty()) << "deleting for good would fail as well";
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    EXPECT_EQ(current.entries().paths(), QStringList{picture});
 }
 
 } // namespace

@@ -162,19 +162,22 @@ TEST_F(PictureOutputTaskTest, ResizeInPlaceThatCannotLoadLeavesThePictureAlone)
     const QString broken = folder.write(QStringLiteral("broken.jpg"), "not a picture");
     ResizeChoices choices;
     choices.keepsOriginal = true;
-    EXPECT_EQ(resizePicture(formats, broken, choices).state, OutputStep::State::Skipped);
+    const OutputStep step = resizePicture(formats, broken, choices);
+    EXPECT_EQ(step.state, OutputStep::State::NotDone);
+    EXPECT_EQ(step.reason, QStringLiteral("it could not be read as a picture"));
     EXPECT_EQ(contentOf(broken), QByteArray("not a picture"));
 }
 
 TEST_F(PictureOutputTaskTest, TaskStepsThroughTheSelectionTellsWrittenFilesAndAsksAfterFailures)
 {
     const QStringList pictures{picture(QStringLiteral("a.jpg"), {40, 30}), folder.file(QStringLiteral("gone.jpg")),
-                               picture(QStringLiteral("b.jpg"), {40, 30})};
+                               picture(QStringLiteral("b.jpg"), {40, 30}), folder.file(QStringLiteral("missing.jpg"))};
     QStringList failures;
     PictureOutputTask task(
         TaskKind::PictureCopy, pictures,
-        [](const QString& picture) {
-            return QFileInfo::exists(picture) ? copyPicture(picture, {}) : OutputStep{OutputStep::State::Failed, picture, false};
+        [&pictures](const QString& picture) {
+            return picture == pictures[1] ? OutputStep{OutputStep::State::Failed, picture, false, {}}
+                                          : copyPicture(picture, {});
         },
         [&](const OutputStep& failure) {
             failures.append(failure.path);
@@ -185,15 +188,25 @@ TEST_F(PictureOutputTaskTest, TaskStepsThroughTheSelectionTellsWrittenFilesAndAs
     QObject::connect(&task, &BackgroundTask::stepDone, &task, [&](int, const QString&) { ++steps; }, Qt::DirectConnection);
     QObject::connect(&task, &BackgroundTask::pictureWritten, &task,
                      [&](const QString& path, quint32) { told.append(path); }, Qt::DirectConnection);
+    QList<std::pair<QString, QList<FileFailure>>> notDone;
+    QObject::connect(&task, &BackgroundTask::picturesFailed, &task,
+                     [&](const QString& action, const QList<FileFailure>& failed) { notDone.append({action, failed}); },
+                     Qt::DirectConnection);
 
     task.start();
     ASSERT_TRUE(task.waitUntilFinished(60000));
 
     const QStringList copies{folder.file(QStringLiteral("Copy of a.jpg")), folder.file(QStringLiteral("Copy of b.jpg"))};
-    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(steps, 4);
     EXPECT_EQ(task.writtenFiles(), copies);
     EXPECT_EQ(told, copies);
+    // A failed write is asked about at once; a picture that could not be worked on is told at the end.
     EXPECT_EQ(failures, QStringList{pictures[1]});
+    ASSERT_EQ(notDone.size(), 1);
+    EXPECT_EQ(notDone[0].first, QStringLiteral("copy %1"));
+    ASSERT_EQ(notDone[0].second.size(), 1);
+    EXPECT_EQ(notDone[0].second[0].path, pictures[3]);
+    EXPECT_EQ(notDone[0].second[0].reason, QStringLiteral("the picture no longer exists"));
 }
 
 TEST_F(PictureOutputTaskTest, ACancelledTaskWritesNothing)

@@ -8,6 +8,7 @@
 #include "jpeg/TurboJpeg.h"
 #include "support/JpegFixture.h"
 #include "support/PictureTrailer.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>
@@ -100,7 +101,7 @@ protected:
         return folder.write(name, bytes);
     }
 
-    QString transform(const QString& path, TransformKind kind) { return transformPicture(formats, path, kind, choices); }
+    QString transform(const QString& path, TransformKind kind) { return transformPicture(formats, path, kind, choices).changedFile; }
 
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 
@@ -172,7 +173,9 @@ TEST_F(PictureTransformTest, AutoRotateNeedsAFlagToTurnBy)
             const QString path = write(bytes);
             choices.makeCopy = makeCopy;
 
-            EXPECT_EQ(transform(path, AutoRotate), QString());
+            const TransformResult result = transformPicture(formats, path, AutoRotate, choices);
+            EXPECT_EQ(result.changedFile, QString());
+            EXPECT_FALSE(result.failure) << "an upright picture has nothing to turn";
             EXPECT_EQ(contentOf(path), bytes);
             EXPECT_EQ(files(), QStringList{QStringLiteral("picture.jpg")}) << "a failed copy is removed";
         }
@@ -268,7 +271,9 @@ TEST_F(PictureTransformTest, RemovingPictureDataSucceedsOnlyWhenThereWasSome)
     EXPECT_EQ(frameSizeOf(copy), QSize(64, 32));
     const QByteArray cleaned = contentOf(copy);
 
-    EXPECT_EQ(transform(copy, RemovePictureData), QString()) << "nothing left to remove";
+    const TransformResult again = transformPicture(formats, copy, RemovePictureData, choices);
+    EXPECT_EQ(again.changedFile, QString()) << "nothing left to remove";
+    EXPECT_FALSE(again.failure) << "nothing to remove is no failure";
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Copy (2) of picture.jpg")))) << "its copy is removed";
     choices.makeCopy = false;
     EXPECT_EQ(transform(copy, RemovePictureData), QString());
@@ -343,12 +348,75 @@ TEST_F(PictureTransformTest, TheTaskTransformsTheSelectionInOrderAndTellsEachCha
     QObject::connect(&task, &BackgroundTask::pictureWritten, &task,
                      [&](const QString& path, quint32) { told.append(path); }, Qt::DirectConnection);
 
+    QList<std::pair<QString, QList<FileFailure>>> failuresTold;
+    QObject::connect(&task, &BackgroundTask::picturesFailed, &task,
+                     [&](const QString& action, const QList<FileFailure>& failures) { failuresTold.append({action, failures}); },
+                     Qt::DirectConnection);
+
     task.start();
     ASSERT_TRUE(task.waitUntilFinished(60000));
     const QStringList changed{pictures[0], pictures[2]};
     EXPECT_EQ(task.changedFiles(), changed);
     EXPECT_EQ(told, changed);
     EXPECT_EQ(frameSizeOf(pictures[2]), QSize(32, 64));
+    // Told once, at the end.
+    ASSERT_EQ(failuresTold.size(), 1);
+    EXPECT_EQ(failuresTold[0].first, QStringLiteral("rotate %1"));
+    ASSERT_EQ(failuresTold[0].second.size(), 1);
+    EXPECT_EQ(failuresTold[0].second[0].path, pictures[1]);
+    EXPECT_EQ(failuresTold[0].second[0].reason, QStringLiteral("the picture no longer exists"));
+}
+
+TEST_F(PictureTransformTest, APictureGoneBehindTheProgramsBackFailsWithItsReason)
+{
+    for (const bool makeCopy : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "copy " << makeCopy);
+        choices.makeCopy = makeCopy;
+        choices.keepOriginal = true;
+        const QString gone = folder.file(QStringLiteral("gone.jpg"));
+
+        const TransformResult result = transformPicture(formats, gone, RotateRight, choices);
+
+        EXPECT_EQ(result.changedFile, QString());
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->path, gone);
+        EXPECT_EQ(result.failure->reason, QStringLiteral("the picture no longer exists"));
+        EXPECT_TRUE(files().isEmpty());
+    }
+}
+
+TEST_F(PictureTransformTest, APictureInAReadOnlyFolderFailsWithItsReasonAndStaysAsItWas)
+{
+    if (!test::permissionsApply())
+        GTEST_SKIP() << "root writes whatever the permissions say";
+    const QByteArray bytes = cameraJpeg({64, 32}, 1);
+    const QString path = write(bytes, QStringLiteral("closed/IMG_0001.JPG"));
+    const test::ReadOnlyFolder closed(folder.file(QStringLiteral("closed")));
+    for (const bool makeCopy : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "copy " << makeCopy);
+        choices.makeCopy = makeCopy;
+        choices.keepOriginal = true;
+
+        const TransformResult result = transformPicture(formats, path, RotateRight, choices);
+
+        EXPECT_EQ(result.changedFile, QString());
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(failureText(transformActionText(RotateRight), *result.failure),
+                  QStringLiteral("Could not rotate IMG_0001.JPG: the folder is read-only."));
+        EXPECT_EQ(contentOf(path), bytes);
+    }
+}
+
+TEST_F(PictureTransformTest, DataTheLosslessCodeRefusesFailsWithThatReason)
+{
+    const QString broken = write("\xFF\xD8 not a picture", QStringLiteral("broken.jpg"));
+    choices.makeCopy = true;
+
+    const TransformResult result = transformPicture(formats, broken, MirrorLeftRight, choices);
+
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->reason, QStringLiteral("its picture data could not be transformed"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("broken.jpg")}) << "the copy made for it is removed";
 }
 
 TEST_F(PictureTransformTest, ACancelledTaskStopsBeforeTheNextPicture)

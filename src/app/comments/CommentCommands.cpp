@@ -33,6 +33,9 @@ void CommentCommands::togglePanel()
         window_.broadcaster().pictureChanged(path, PictureChange::CommentChanged);
     });
     QObject::connect(panel, &CommentPanel::closeRequested, &window_, &MainWindow::closeTaskPanel);
+    QObject::connect(panel, &CommentPanel::commentsNotWritten, &window_, [this](const QList<FileFailure>& failures) {
+        window_.prompts().warn(failuresText(QStringLiteral("write the comment into %1"), failures));
+    });
     // Before it shows: the panel puts the focus into the first box the selection lets it fill.
     shownSelection_ = window_.currentList().selectedInListOrder();
     panel->selectionChanged(shownSelection_);

@@ -126,8 +126,12 @@ void CommentPanel::apply()
     const CommentRequest request{listEdit_->text(),     fileEdit_->text(),      listBox_->isChecked(),
                                  fileBox_->isChecked(), addBox_->isChecked(),
                                  settings_.getBool(QStringLiteral("CopyOriginal"), true)};
-    const WaitCursor wait;
-    writeComments(selected_, request, comments_, formats_, pictureChanged_);
+    const QList<PictureCommentResult> results = [&] {
+        const WaitCursor wait;
+        return writeComments(selected_, request, comments_, formats_, pictureChanged_);
+    }();
+    if (const QList<FileFailure> failures = commentFailures(results); !failures.isEmpty())
+        emit commentsNotWritten(failures);
 }
 
 void CommentPanel::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "catalogue/CommentStore.h"
 #include "catalogue/FormatRegistry.h"
+#include "core/FileFailure.h"
 #include "core/SettingsStore.h"
 
 #include <QStringList>
@@ -38,6 +39,8 @@ public:
 signals:
     // OK (after applying) or Cancel.
     void closeRequested();
+    // Applying left these pictures without the comment asked for.
+    void commentsNotWritten(const QList<FileFailure>& failures);
 
 protected:
     // The panel opens with the focus in the first edit box that will be written.

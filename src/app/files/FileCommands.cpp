@@ -12,6 +12,8 @@
 #include "batch/ProgramFileUpdates.h"
 #include "catalogue/PictureList.h"
 #include "catalogue/PictureObservers.h"
+#include "core/FileFailure.h"
+#include "core/PromptService.h"
 #include "core/StringTable.h"
 
 #include <QDir>
@@ -74,11 +76,14 @@ void FileCommands::deleteSelection(bool controlHeld)
         if (!answer.confirmed)
             return;
     }
-    {
+    const DeletionRun run = [&] {
         const WaitCursor waiting;
         PictureDeletion deletion(context_.prompts);
-        tellFoldersOf(deletePictures(request.pictures, deletion, context_.broadcaster(), current, context_.marked));
-    }
+        return deletePictures(request.pictures, deletion, context_.broadcaster(), current, context_.marked);
+    }();
+    tellFoldersOf(run.deleted);
+    if (!run.failures.isEmpty())
+        context_.prompts.warn(failuresText(QStringLiteral("delete %1"), run.failures));
     if (current.count() == 0)
         callIfSet(hooks_.showFolderView);
     context_.actionList.clear();

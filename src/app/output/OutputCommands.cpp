@@ -44,8 +44,8 @@ std::function<Answer(Arguments...)> askedOnUserThread(std::function<Answer(Argum
 } // namespace
 
 OutputCommands::OutputCommands(MainWindow& window, SettingsStore& settings, const FormatRegistry& formats,
-                               std::function<void(int index)> choosePicture, std::unique_ptr<MailSender> mailSender)
-    : window_(window), settings_(settings), formats_(formats), choosePicture_(std::move(choosePicture)),
+                               std::function<void(int index)> selectPicture, std::unique_ptr<MailSender> mailSender)
+    : window_(window), settings_(settings), formats_(formats), selectPicture_(std::move(selectPicture)),
       formatSettings_(formats, settings, window.prompts(), [&window] { window.broadcaster().refreshAll(true); }),
       mailSender_(std::move(mailSender))
 {
@@ -211,7 +211,7 @@ void OutputCommands::runEnded(const QStringList& written)
     if (written.size() == 1) {
         const int index = window_.currentList().entries().find(written.constFirst());
         if (index >= 0)
-            choosePicture_(index);
+            selectPicture_(index);
     }
 }
 

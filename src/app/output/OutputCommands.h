@@ -30,9 +30,10 @@ class OutputCommands : public QObject {
     Q_OBJECT
 
 public:
-    // choosePicture makes the picture at an index of the current list the current one.
+    // selectPicture makes the picture at an index of the current list the current and only
+    // selected one.
     OutputCommands(MainWindow& window, SettingsStore& settings, const FormatRegistry& formats,
-                   std::function<void(int index)> choosePicture,
+                   std::function<void(int index)> selectPicture,
                    std::unique_ptr<MailSender> mailSender = std::make_unique<MailSender>());
 
     // Gives the window's commands their effects.
@@ -56,7 +57,7 @@ private:
     MainWindow& window_;
     SettingsStore& settings_;
     const FormatRegistry& formats_;
-    std::function<void(int)> choosePicture_;
+    std::function<void(int)> selectPicture_;
     FormatSettings formatSettings_;
     QPointer<OutputPanel> panel_;
     const std::unique_ptr<MailSender> mailSender_;

@@ -21,8 +21,13 @@ bool removePictureDataAfterAsking(const QString& picture, SettingsStore& setting
         return false;
     TransformChoices choices = transformChoices(settings);
     choices.makeCopy = false;
-    const WaitCursor waiting;
-    return !transformPicture(formats, picture, TransformKind::RemovePictureData, choices).isEmpty();
+    const TransformResult result = [&] {
+        const WaitCursor waiting;
+        return transformPicture(formats, picture, TransformKind::RemovePictureData, choices);
+    }();
+    if (result.failure)
+        prompts.warn(failureText(transformActionText(TransformKind::RemovePictureData), *result.failure));
+    return !result.changedFile.isEmpty();
 }
 
 } // namespace glimmora

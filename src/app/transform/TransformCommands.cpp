@@ -127,12 +127,14 @@ void TransformCommands::transformCurrentPicture(TransformKind kind)
         return;
     if (window_.displayState().expertMode() && !confirm(picture, kind))
         return;
-    const QString changed = [&] {
+    const TransformResult result = [&] {
         const WaitCursor waiting;
         return transformPicture(formats_, picture, kind, transformChoices(settings_));
     }();
-    if (!changed.isEmpty())
-        announceChange(picture, changed);
+    if (!result.changedFile.isEmpty())
+        announceChange(picture, result.changedFile);
+    if (result.failure)
+        window_.prompts().warn(failureText(transformActionText(kind), *result.failure));
 }
 
 bool TransformCommands::confirm(const QString& picture, TransformKind kind)
@@ -198,22 +200,41 @@ void TransformCommands::setOrientation()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int value = dialog.chosenValue();
+    QList<FileFailure> failures;
     for (const QString& target : targets) {
         const std::unique_ptr<PictureFormat> format = formats_.createFor(target);
         if (!format || !(format->capabilities() & orientationCapability))
             continue;
+        const int current = format->readOrientation(target);
         // A picture without an orientation entry cannot take one and is passed over.
-        if (format->readOrientation(target) != value && format->writeOrientation(target, value) != -1)
+        if (current == value || (current == -1 && QFileInfo::exists(target)))
+            continue;
+        if (current != -1 && format->writeOrientation(target, value) != -1)
             window_.broadcaster().pictureChanged(target, PictureChange::ContentChanged);
+        else
+            failures.append(fileFailure(target, QStringLiteral("its orientation flag could not be written")));
     }
+    tellFailures(QStringLiteral("set the orientation of %1"), failures);
 }
 
 void TransformCommands::restoreOriginals()
 {
+    QList<FileFailure> failures;
     for (const QString& picture : window_.currentList().selectedInListOrder()) {
-        if (QFileInfo::exists(originalBackupPath(picture)) && restoreOriginal(picture))
+        if (!QFileInfo::exists(originalBackupPath(picture)))
+            continue;
+        if (restoreOriginal(picture))
             window_.broadcaster().pictureChanged(picture, PictureChange::ContentChanged);
+        else
+            failures.append(fileFailure(picture, QStringLiteral("the original could not be put back")));
     }
+    tellFailures(QStringLiteral("restore the original of %1"), failures);
+}
+
+void TransformCommands::tellFailures(const QString& action, const QList<FileFailure>& failures)
+{
+    if (!failures.isEmpty())
+        window_.prompts().warn(failuresText(action, failures));
 }
 
 QString TransformCommands::currentPicture() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FileFailure.h"
 #include "jpeg/TransformKind.h"
 
 #include <QObject>
@@ -48,6 +49,8 @@ private:
     // The confirmation popup; OK stores the choices.
     bool confirm(const QString& picture, TransformKind kind);
     void announceChange(const QString& picture, const QString& changedFile);
+    // One message for the pictures a command could not change.
+    void tellFailures(const QString& action, const QList<FileFailure>& failures);
 
     MainWindow& window_;
     SettingsStore& settings_;

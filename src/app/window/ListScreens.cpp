@@ -113,6 +113,15 @@ void ListScreens::showPicture(int index)
         screen.showPicture(index);
 }
 
+void ListScreens::showListSelection(int index)
+{
+    // The detail view and the standard view take the list's selection with the current picture;
+    // the overview page only moves its focus there, since its own clicks choose that way.
+    if (overviewPage_)
+        overviewPage_->showListSelection();
+    showPicture(index);
+}
+
 void ListScreens::showEmptyListMessage()
 {
     const auto [text, alignment] = emptyListMessage_();

@@ -38,6 +38,8 @@ public:
 
     void addScreenMakers();
     void showPicture(int index);
+    // The window chose the selection itself: the screens show it, not only the current picture.
+    void showListSelection(int index);
     void showEmptyListMessage();
     // The overview page and the detail view select every picture when shown; elsewhere nothing
     // happens.

@@ -35,6 +35,7 @@
 #include "catalogue/PictureReader.h"
 #include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
+#include "core/FileFailure.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
 #include "imaging/caches/LivePictures.h"
@@ -126,6 +127,9 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
 
     lists_.readPersonalLists(settings_.personalFolder());
     bindBroadcaster();
+    connect(&tasks_, &TaskList::picturesFailed, this, [this](const QString& action, const QList<FileFailure>& failures) {
+        prompts_.warn(failuresText(action, failures));
+    });
     // The enabling rules ask the show from the first command on.
     showCommands_ = std::make_unique<PictureShowCommands>(*this, settings_, formats_, reader_.comments(),
                                                           [this](int index) { choosePicture(index); });
@@ -138,7 +142,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     transformCommands_ = std::make_unique<TransformCommands>(*this, settings_, formats_, showCommands_->show());
     transformCommands_->addCommandEffects();
     outputCommands_ = std::make_unique<OutputCommands>(*this, settings_, formats_,
-                                                       [this](int index) { choosePicture(index); });
+                                                       [this](int index) { selectPicture(index); });
     outputCommands_->addCommandEffects();
     addFileCommands();
     commentCommands_ = std::make_unique<CommentCommands>(*this, reader_.comments(), formats_, settings_);
@@ -711,14 +715,30 @@ void MainWindow::followCurrentPicture()
     taskPane_->showDetails(detailedPicture_.isEmpty() ? QString() : pictureInformationText(detailedPicture_, formats_));
 }
 
-void MainWindow::choosePicture(int index)
+bool MainWindow::makeCurrentAndOnlySelected(int index)
 {
     PathArray& entries = lists_.current().entries();
     if (index < 0 || index >= entries.count())
-        return;
+        return false;
     entries.setCurrentIndex(index);
     lists_.current().selectOnly(entries.get(index));
-    showCurrentPicture();
+    return true;
+}
+
+void MainWindow::choosePicture(int index)
+{
+    if (makeCurrentAndOnlySelected(index))
+        showCurrentPicture();
+}
+
+void MainWindow::selectPicture(int index)
+{
+    if (!makeCurrentAndOnlySelected(index))
+        return;
+    listScreens_->showListSelection(index);
+    updateCommands();
+    followSelection();
+    followCurrentPicture();
 }
 
 void MainWindow::showCurrentPicture()

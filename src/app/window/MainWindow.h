@@ -151,6 +151,9 @@ public:
 
     // A view chose a picture of the current list; the others follow.
     void choosePicture(int index);
+    // The window makes a picture of the current list the current and only selected one by itself
+    // (the one file a run wrote): every screen, the status line and the commands follow at once.
+    void selectPicture(int index);
     // The views draw their markers again and the tree counts the marked list again.
     void markedListChanged();
 
@@ -214,6 +217,8 @@ private:
     QPushButton* defaultButtonFor(QWidget* focus);
     // The markers change the marked list; the views are drawn again only when it changed.
     void changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection);
+    // False for an index outside the current list.
+    bool makeCurrentAndOnlySelected(int index);
     void showCurrentPicture();
     // What the views show while the current list holds no picture, and how it is aligned.
     std::pair<QString, Qt::Alignment> emptyListMessage() const;

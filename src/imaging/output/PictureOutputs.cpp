@@ -11,11 +11,11 @@
 namespace glimmora {
 namespace {
 
-OutputStep written(const QString& path) { return {OutputStep::State::Written, path, false}; }
-OutputStep skipped(const QString& picture) { return {OutputStep::State::Skipped, picture, false}; }
-OutputStep failed(const QString& picture) { return {OutputStep::State::Failed, picture, false}; }
+OutputStep written(const QString& path) { return {OutputStep::State::Written, path, false, {}}; }
+OutputStep skipped(const QString& picture) { return {OutputStep::State::Skipped, picture, false, {}}; }
+OutputStep failed(const QString& picture) { return {OutputStep::State::Failed, picture, false, {}}; }
 
-// The file the picture is resized in; empty when the picture must be skipped.
+// The file the picture is resized in; empty when the picture cannot be worked on.
 QString workingPath(const QString& picture, const ResizeChoices& choices)
 {
     if (choices.makeCopy)
@@ -25,6 +25,13 @@ QString workingPath(const QString& picture, const ResizeChoices& choices)
     if (isWriteProtected(picture) || !keepOriginal(picture))
         return {};
     return picture;
+}
+
+OutputStep noWorkingPath(const QString& picture, const ResizeChoices& choices)
+{
+    if (choices.makeCopy)
+        return notDone(copyFailure(picture, QFileInfo(picture).absolutePath(), QStringLiteral("no copy could be made")));
+    return notDone(fileFailure(picture, QStringLiteral("its original could not be kept")));
 }
 
 OutputStep failedInPlace(const QString& picture)
@@ -41,6 +48,11 @@ bool convertsRawWithPreview(const FormatRegistry& formats, const QString& pictur
 }
 
 } // namespace
+
+OutputStep notDone(const FileFailure& failure)
+{
+    return {OutputStep::State::NotDone, failure.path, false, failure.reason};
+}
 
 ConverterSettings resizeConverterSettings(const ResizeChoices& choices)
 {
@@ -62,14 +74,16 @@ OutputStep resizePicture(const FormatRegistry& formats, const QString& picture, 
 {
     if (!formats.isWritablePicture(picture))
         return skipped(picture);
+    if (!QFileInfo::exists(picture))
+        return notDone(readFailure(picture));
     const QString working = workingPath(picture, choices);
     if (working.isEmpty())
-        return choices.makeCopy ? failed(picture) : skipped(picture);
+        return noWorkingPath(picture, choices);
     PictureConverter converter(formats, resizeConverterSettings(choices));
     if (!converter.load(working)) {
         if (choices.makeCopy)
             QFile::remove(working);
-        return skipped(picture);
+        return notDone(readFailure(picture));
     }
     if (converter.write(working))
         return written(working);
@@ -105,7 +119,7 @@ OutputStep PictureConversion::convert(const QString& picture)
         case ReplaceDecision::Keep:
             return skipped(picture);
         case ReplaceDecision::EndRun:
-            return {OutputStep::State::EndsRun, picture, false};
+            return {OutputStep::State::EndsRun, picture, false, {}};
         }
     }
     const bool carriesPreview = convertsRawWithPreview(formats_, picture, target);
@@ -116,7 +130,7 @@ OutputStep PictureConversion::convert(const QString& picture)
     settings.withJfifThumbnail = true;
     PictureConverter converter(formats_, settings);
     if (!converter.load(picture))
-        return skipped(picture);
+        return notDone(readFailure(picture));
     const Outcome outcome = converter.write(target, carriesPreview ? previewCompanionPath(picture) : QString());
     return outcome ? written(target) : failed(picture);
 }

@@ -3,6 +3,8 @@
 #include "PictureConverter.h"
 #include "ResizeParameters.h"
 
+#include "core/FileFailure.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,13 +15,21 @@ class FormatRegistry;
 
 // What became of one picture of a resize, convert or copy run.
 struct OutputStep {
-    enum class State { Written, Skipped, Failed, EndsRun };
+    // Skipped: nothing to do (a format that cannot be written, a target the user keeps).
+    // NotDone: the picture could not be worked on (it could not be read, no copy or backup
+    // could be made); reason says why. Failed: the new file could not be written.
+    enum class State { Written, Skipped, NotDone, Failed, EndsRun };
     State state = State::Skipped;
-    // The file written; after a failure the picture.
+    // The file written; otherwise the picture.
     QString path;
     // After a failed write in place: the picture was put back from its backup.
     bool restored = false;
+    // Why a picture was NotDone, in words for the user.
+    QString reason;
 };
+
+// A picture that could not be worked on, and why.
+OutputStep notDone(const FileFailure& failure);
 
 // Makes a copy of the picture to work on and returns its path; empty when it could not.
 using CopyMaker = std::function<QString(const QString& picture)>;
@@ -42,8 +52,9 @@ struct ResizeChoices {
 ConverterSettings resizeConverterSettings(const ResizeChoices& choices);
 
 // Resizes one picture in its copy, or in its own place (after keeping its ".original"
-// backup when asked). A picture that cannot be loaded or written in its format is skipped; a
-// failed write removes the copy, or puts the picture back from its backup.
+// backup when asked). A picture whose format cannot be written is skipped; one that cannot be
+// loaded, or whose copy or backup cannot be made, is not done; a failed write removes the copy,
+// or puts the picture back from its backup.
 OutputStep resizePicture(const FormatRegistry& formats, const QString& picture, const ResizeChoices& choices);
 
 // Where a converted picture goes: its name with the extension, in the folder (empty: beside
@@ -60,7 +71,7 @@ public:
     PictureConversion(const FormatRegistry& formats, QString extension, QString folder, ReplaceDecider mayReplace);
 
     // Skips a picture already of the target format, or when the target format cannot be
-    // written. A RAW picture with a ".thm" preview beside it becomes a JPEG that carries the
+    // written; a picture that cannot be loaded is not done. A RAW picture with a ".thm" preview beside it becomes a JPEG that carries the
     // preview's picture data; every other conversion strips them. A failed write leaves an
     // existing target as it was.
     OutputStep convert(const QString& picture);
