@@ -271,7 +271,7 @@ TEST_P(OneWrittenCopyInEveryScreen, IsSelectedShownDescribedAndOfferedTheCommand
     const PathArray& entries = window->currentList().entries();
     EXPECT_EQ(entries.get(entries.currentIndex()), copy);
     EXPECT_EQ(selectedOnScreen(*window), QStringList{copy});
-    EXPECT_EQ(statusLine(*window), selectionText(window->currentList().selection(), formats));
+    EXPECT_EQ(statusLine(*window), selectionText(window->currentList().selectedInListOrder(), formats));
     EXPECT_TRUE(window->command(Command::RotateRight)->isEnabled());
 }
 
