@@ -72,6 +72,20 @@ TEST_F(MainWindowTest, OnePictureFromTheCommandLineOpensItsFolderAtThatPicture)
     EXPECT_FALSE(window->opensWithSplash());
 }
 
+TEST_F(MainWindowTest, PicturesFromTheCommandLineOpenWithTheShownPictureSelected)
+{
+    StartRequests requests;
+    requests.commandLineList.entries().add(firstPicture);
+    requests.commandLineList.entries().add(secondPicture);
+    auto window = openWindow(std::move(requests));
+    activate(*window);
+    window->updateCommands();
+    EXPECT_EQ(window->currentList().kind(), ListKind::CommandLine);
+    EXPECT_EQ(window->currentList().selection().paths(), QStringList{firstPicture});
+    // The commands work on the picture shown, without a click first.
+    EXPECT_TRUE(window->command(Command::RotateRight)->isEnabled());
+}
+
 TEST_F(MainWindowTest, ListCommandsSwitchTheScreenAndEscapeReturnsToTheLastListStyle)
 {
     auto window = openWindow();

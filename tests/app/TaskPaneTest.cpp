@@ -56,6 +56,10 @@ TEST_F(TaskPaneTest, ALinkRunsItsCommandAsTheMenuDoesAndCommandsNotBuiltHaveNone
     comment->click();
     EXPECT_EQ(window->displayState().taskPanel(), 6);
     window->closeTaskPanel();
+    // Links name no keys: "Rotate picture right (Alt+2)" in the command's text.
+    TaskLink* rotate = linkTo(*window, Command::RotateRight);
+    ASSERT_NE(rotate, nullptr);
+    EXPECT_EQ(rotate->text(), QStringLiteral("Rotate picture right"));
 
     // A command the window does not carry out yet shows no link until it does.
     TaskLink* rename = linkTo(*window, Command::Rename);

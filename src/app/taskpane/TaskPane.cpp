@@ -106,7 +106,8 @@ QWidget* TaskPane::commandLinks(const QList<int>& numbers)
     for (const int number : numbers) {
         const CommandInfo* command = findCommand(number);
         QAction* action = commands_.action(number);
-        const QString linkText = command ? commandTexts(command->textNumber).tip : QString();
+        // The menu's label without its key: a link shows no keys, as a menu shows them apart.
+        const QString linkText = command ? menuLabel(commandTexts(command->textNumber).tip) : QString();
         if (!action || linkText.isEmpty())
             continue;
         auto* link = new TaskLink(action, linkText, hasCommandGlyph(number) ? commandIcon(number) : QIcon());

@@ -771,9 +771,16 @@ void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), b
 
 void MainWindow::setCurrentList(PictureList& list)
 {
-    // An empty list has nothing selected, whatever was selected in it before it was read anew.
-    if (list.count() == 0)
+    // An empty list has nothing selected, whatever was selected in it before it was read anew; a
+    // list shown with nothing selected has its current picture selected, as a folder read has, so
+    // that the commands work on the picture the user sees.
+    PathArray& entries = list.entries();
+    if (entries.isEmpty()) {
         list.selection().clear();
+    } else if (list.selection().isEmpty()) {
+        entries.setCurrentIndex(std::clamp(entries.currentIndex(), 0, entries.count() - 1));
+        list.selectOnly(entries.get(entries.currentIndex()));
+    }
     lists_.setCurrent(list);
     bindBroadcaster();
     broadcaster_->reloadAll();
