@@ -86,6 +86,30 @@ TEST_F(MainWindowTest, PicturesFromTheCommandLineOpenWithTheShownPictureSelected
     EXPECT_TRUE(window->command(Command::RotateRight)->isEnabled());
 }
 
+// Whether the key would be kept from the commands' keys: Qt looks them up only when the focused
+// widget leaves its shortcut override unaccepted.
+bool keptFromCommands(MainWindow& window, int key)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier);
+    override.ignore();
+    QWidget* focus = QApplication::focusWidget();
+    QApplication::sendEvent(focus ? focus : &window, &override);
+    return override.isAccepted();
+}
+
+TEST_F(MainWindowTest, TheDeleteKeyDeletesPicturesOnlyOnThePictureScreens)
+{
+    auto window = openWindow();
+    activate(*window);
+    window->choosePicture(0);
+    window->setScreen(S::StandardView);
+    EXPECT_FALSE(keptFromCommands(*window, Qt::Key_Delete));
+    window->setScreen(S::Settings);
+    EXPECT_TRUE(keptFromCommands(*window, Qt::Key_Delete));
+    // The menu's Delete still works on the selection there.
+    EXPECT_TRUE(window->command(Command::Delete)->isEnabled());
+}
+
 TEST_F(MainWindowTest, ListCommandsSwitchTheScreenAndEscapeReturnsToTheLastListStyle)
 {
     auto window = openWindow();

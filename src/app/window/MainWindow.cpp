@@ -834,6 +834,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         if (editBoxTakesReturn(watched, *static_cast<QKeyEvent*>(event)))
             return true;
+        if (deleteKeyStaysWithControl(*static_cast<QKeyEvent*>(event)))
+            return true;
         if (screenInput_.offerKey(*static_cast<QKeyEvent*>(event)))
             return true;
         // The selection changes in the views, which do not tell the window: the rules are
@@ -848,6 +850,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The Delete key deletes pictures only on the screens that show them; elsewhere (a settings page,
+// the information page) it belongs to the focused control.
+bool MainWindow::deleteKeyStaysWithControl(QKeyEvent& key) const
+{
+    if (key.key() != Qt::Key_Delete || key.modifiers() != Qt::NoModifier || pictureScreen())
+        return false;
+    key.accept();
+    return true;
 }
 
 void MainWindow::pointerMoved(const QMouseEvent& move)

@@ -189,6 +189,7 @@ private:
     void pointerMoved(const QMouseEvent& move);
     // Return belongs to the address box, and to an edit box that Enter has no default button for.
     bool editBoxTakesReturn(QObject* receiver, QKeyEvent& key);
+    bool deleteKeyStaysWithControl(QKeyEvent& key) const;
     bool offerWheelToScreen(QWheelEvent& wheel);
     // The screen shown while it shows pictures, else null.
     ContentScreen* pictureScreen() const;
