@@ -234,6 +234,8 @@ void PictureView::setZoomMode(bool on)
         if (!path_.isEmpty())
             loader_->requestShow(zoomedRequest());
     }
+    // The fitted picture has no scroll bars; the zoomed one gets its own when it arrives.
+    updateScrollBars();
     composeFrame();
 }
 

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,8 +126,13 @@ TEST_F(PictureViewTest, ZoomLevelFiveShowsTwiceTheFullResolutionWithTheOverview)
     EXPECT_TRUE(near(frame.pixelColor(150, 150), red));
     EXPECT_TRUE(near(frame.pixelColor(299, 299), red)) << "the zoomed picture covers the view";
 
+    const QList<QScrollBar*> bars = view.findChildren<QScrollBar*>();
+    EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return !bar->isHidden(); }));
+
     view.setZoomMode(false);
     EXPECT_TRUE(near(view.shownFrame().pixelColor(150, 10), viewBackground)) << "back to the fitted picture";
+    EXPECT_TRUE(std::all_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isHidden(); }))
+        << "the fitted picture has no scroll bars";
 }
 
 TEST_F(PictureViewTest, TheNextPictureIsServedFromTheCacheAfterThePrefetch)
