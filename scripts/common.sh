@@ -1,4 +1,4 @@
-# Shared by run.sh, test.sh and bench.sh: installs what the build needs and configures a build.
+# Shared by the run, test, bench and package scripts: installs what the build needs and configures a build.
 # Sourced, not run.
 
 GLIMMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

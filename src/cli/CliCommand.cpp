@@ -18,8 +18,11 @@ QString overview()
 {
     QString text = QStringLiteral("Usage: glimmora-cli COMMAND [OPTIONS] [ARGUMENTS]\n\n"
                                   "Glimmora's headless commands. Each command answers --help.\n\nCommands:\n");
+    qsizetype nameWidth = 0;
     for (const CliCommand& command : cliCommands())
-        text += QStringLiteral("  %1%2\n").arg(command.name, -10).arg(command.summary);
+        nameWidth = std::max(nameWidth, command.name.size());
+    for (const CliCommand& command : cliCommands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name, -int(nameWidth)).arg(command.summary);
     return text;
 }
 

@@ -23,6 +23,9 @@ public:
     // A key pressed in a picture screen reaches the screen before the window's commands; a
     // screen returns whether it took the key, and leaves the rest to the commands.
     virtual bool handleKey(QKeyEvent* /*event*/) { return false; }
+    // The focus is in a control that uses keys itself (a list, a box that takes text), which
+    // keeps its keys from the screen; a screen may still want those keys the control has no use for.
+    virtual bool takesKeyFromControl(const QKeyEvent& /*key*/, const QWidget& /*control*/) const { return false; }
     // The wheel turned in a picture screen, elsewhere than over the selection view; returns
     // whether it was used.
     virtual bool handleWheel(QWheelEvent* /*event*/) { return false; }

@@ -7,10 +7,14 @@
 namespace glimmora {
 
 LargePreviewWindow::LargePreviewWindow(const FormatRegistry& formats, QWidget* list)
-    : QWidget(list ? list->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(list ? list->window() : nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       formats_(formats)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The window opens over the pointer: the pointer stays with the tile beneath, so that the
+    // list still sees it resting there, moving off or pressing.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     timer_.setInterval(LargePreviewGrowth::tickMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &LargePreviewWindow::tick);
@@ -87,7 +91,5 @@ void LargePreviewWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), shown_);
 }
-
-void LargePreviewWindow::mousePressEvent(QMouseEvent*) { hidePreview(); }
 
 } // namespace glimmora

@@ -12,7 +12,7 @@ namespace glimmora {
 class FormatRegistry;
 
 // The larger picture that grows out of a tile while the mouse rests on it: a frameless tool
-// window that never takes the focus. Once the mouse has rested (LargePreviewGrowth's load tick)
+// window that never takes the focus nor the pointer, which stays with the list beneath. Once the mouse has rested (LargePreviewGrowth's load tick)
 // the picture is loaded; it then grows from about the tile's size, centred on the tile and kept
 // inside the visible part of the list, until it has its own size (at most 300 × 300). A picture
 // no larger than a tile in one side shows no preview.
@@ -40,7 +40,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void tick();

@@ -25,7 +25,8 @@ OverviewGrid::OverviewGrid(QWidget* parent) : QListView(parent)
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(overview::cellSize.height() / 5);
+    // A line is a row of tiles: a notch of the wheel scrolls the desktop's wheel lines of rows.
+    verticalScrollBar()->setSingleStep(overview::cellSize.height());
 }
 
 int OverviewGrid::firstVisibleRow() const

@@ -59,6 +59,8 @@ PictureView::PictureView(SettingsStore& settings, const FormatRegistry& formats,
       vertical_(new QScrollBar(Qt::Vertical, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture brings the keys here from the folder tree.
+    setFocusPolicy(Qt::ClickFocus);
     readPictureSettings();
     connect(loader_, &PictureLoader::loaded, this, &PictureView::pictureLoaded);
     connect(loader_, &PictureLoader::decodingStarted, this, &PictureView::decodingStarted);

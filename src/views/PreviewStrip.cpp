@@ -13,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -203,29 +202,7 @@ void PreviewStrip::moveFocus(int index) {
     update();
 }
 
-void PreviewStrip::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveFocus(focused_ - 1);
-        break;
-    case Qt::Key_Right:
-        moveFocus(focused_ + 1);
-        break;
-    case Qt::Key_Home:
-        moveFocus(0);
-        break;
-    case Qt::Key_End:
-        moveFocus(pictureCount() - 1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (pictureCount() > 0)
-            emit currentPictureChosen(focused_);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
-}
+void PreviewStrip::scrollPages(int pages) { setFirstVisible(first_ + pages * visibleTiles()); }
 
 bool PreviewStrip::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {

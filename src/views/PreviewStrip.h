@@ -34,6 +34,11 @@ public:
     int firstVisible() const { return first_; }
     int visibleTiles() const;
     int focused() const { return focused_; }
+    // Moves the focus frame to the picture at index, scrolling the strip as far as it needs;
+    // Enter then makes it the current picture.
+    void moveFocus(int index);
+    // Scrolls the strip by whole pages of tiles, back for a negative count.
+    void scrollPages(int pages);
     // The picture index of the tile at the point, -1 beside the tiles.
     int tileAt(QPoint position) const;
     QRect tileRect(int slot) const;
@@ -46,7 +51,7 @@ public:
     int tooltipIndex() const { return tooltipIndex_; }
 
 signals:
-    // A click or Enter on a tile: its picture is to become the current one.
+    // A click on a tile: its picture is to become the current one.
     void currentPictureChosen(int index);
     // A check box changed the marked list.
     void markersChanged();
@@ -59,7 +64,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int textHeight() const;
@@ -73,7 +77,6 @@ private:
     void paintPosition(QPainter& painter);
     void showTooltip(QPoint position, QPoint globalPosition);
     void setFirstVisible(int first);
-    void moveFocus(int index);
     void updateScrollBar();
 
     CurrentList current_;

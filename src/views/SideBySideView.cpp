@@ -6,8 +6,12 @@
 
 #include "core/SettingsStore.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace glimmora {
 
@@ -26,6 +30,8 @@ SideBySideView::SideBySideView(CurrentList current, PictureList& marked, Setting
     decoder_.setMaxThreadCount(1);
     for (HalfPicture& half : halves_)
         half.picture.setAbortFlag(&stopping_);
+    // A click on a picture brings the keys here from the folder tree.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 SideBySideView::~SideBySideView() {
@@ -43,6 +49,29 @@ void SideBySideView::setEmptyListMessage(const QString& text, Qt::Alignment alig
 }
 
 void SideBySideView::showPicture(int) { refresh(); }
+
+void SideBySideView::stepTo(PictureStep step) {
+    const int count = current_().count();
+    if (step != PictureStep::None && count > 0)
+        emit currentPictureChosen(steppedIndex(step, current_().entries().currentIndex(), count));
+}
+
+// The keys step through the list as through whole pictures; the held picture keeps its half.
+bool SideBySideView::handleKey(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const PictureStep step = wholePictureStep(event->key());
+    stepTo(step);
+    return step != PictureStep::None;
+}
+
+// Away from the user the wheel goes back, towards the user on.
+bool SideBySideView::handleWheel(QWheelEvent* event) {
+    const int notches = wheelNotches_.add(event->angleDelta().y());
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        stepTo(notches > 0 ? PictureStep::Previous : PictureStep::Next);
+    return true;
+}
 
 bool SideBySideView::markersShown() const { return settings_.getBool(QStringLiteral("UserSelect"), true); }
 

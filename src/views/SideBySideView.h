@@ -3,6 +3,7 @@
 #include "CurrentList.h"
 
 #include "ContentScreen.h"
+#include "PictureSteps.h"
 #include "SideBySideHold.h"
 
 #include "catalogue/PictureObservers.h"
@@ -38,6 +39,9 @@ public:
     void setEmptyListMessage(const QString& text, Qt::Alignment alignment);
     // The list's current picture changed (the window has set it in the list).
     void showPicture(int index);
+
+    bool handleKey(QKeyEvent* event) override;
+    bool handleWheel(QWheelEvent* event) override;
 
     // "Hold this picture": releases the held picture under the mouse (it becomes the current
     // one), or holds the picture last right-clicked.
@@ -85,6 +89,8 @@ private:
         ViewPicture picture;  // used on the decoding thread only
     };
 
+    // Makes the picture the step leads to current.
+    void stepTo(PictureStep step);
     // Starts the decodes the halves need after a change of the list, the hold or the size.
     void refresh();
     void requestPicture(SideBySideHold::Half half, const QString& path);
@@ -101,6 +107,7 @@ private:
     SideBySideHold::Half lastClicked_ = SideBySideHold::Left;
     std::array<HalfPicture, 2> halves_;
     std::atomic_bool stopping_ = false;
+    WheelNotches wheelNotches_;
     QString emptyText_;
     Qt::Alignment emptyAlignment_ = Qt::AlignHCenter;
     // Last: it is destroyed first, waiting for a running decode before the pictures go.

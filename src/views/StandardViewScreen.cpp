@@ -12,8 +12,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace glimmora {
 
@@ -124,64 +125,105 @@ void StandardViewScreen::controlButtonPressed(int command) {
     }
 }
 
-void StandardViewScreen::choosePicture(int index) {
+void StandardViewScreen::stepTo(PictureStep step) {
     const int count = current_().count();
-    if (count > 0)
-        emit currentPictureChosen(std::clamp(index, 0, count - 1));
+    if (step != PictureStep::None && count > 0)
+        emit currentPictureChosen(steppedIndex(step, current_().entries().currentIndex(), count));
 }
 
-// In picture only and in zoom mode the keys page through the list; the zoomed picture also
-// scrolls and zooms. Keys of commands go on to the window.
+// Wherever the focus is in the screen, the keys browse the list: in zoom mode the arrows scroll
+// and + and - zoom; in picture only they step as through whole pictures; otherwise some keys work
+// the strip. Keys with Ctrl or Alt, Delete and the keys of commands go on to the window.
 bool StandardViewScreen::handleKey(QKeyEvent* event) {
-    if ((!fillsWindow_ && !view_->isZoomed()) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || current_().count() == 0)
         return false;
-    const int current = current_().entries().currentIndex();
-    if (view_->isZoomed()) {
-        switch (event->key()) {
-        case Qt::Key_Left:
-            controlButtonPressed(40087);
-            return true;
-        case Qt::Key_Right:
-            controlButtonPressed(40086);
-            return true;
-        case Qt::Key_Up:
-            controlButtonPressed(40085);
-            return true;
-        case Qt::Key_Down:
-            controlButtonPressed(40084);
-            return true;
-        case Qt::Key_Plus:
-            view_->zoomIn();
-            return true;
-        case Qt::Key_Minus:
-            view_->zoomOut();
-            return true;
-        default:
-            break;
-        }
-    }
-    switch (event->key()) {
+    if (view_->isZoomed())
+        return handleZoomedKey(event->key());
+    if (!fillsWindow_)
+        return handleStripKey(event->key());
+    const PictureStep step = wholePictureStep(event->key());
+    stepTo(step);
+    return step != PictureStep::None;
+}
+
+bool StandardViewScreen::handleZoomedKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        controlButtonPressed(40087);
+        return true;
+    case Qt::Key_Right:
+        controlButtonPressed(40086);
+        return true;
+    case Qt::Key_Up:
+        controlButtonPressed(40085);
+        return true;
+    case Qt::Key_Down:
+        controlButtonPressed(40084);
+        return true;
+    case Qt::Key_Plus:
+        view_->zoomIn();
+        return true;
+    case Qt::Key_Minus:
+        view_->zoomOut();
+        return true;
     case Qt::Key_Backspace:
     case Qt::Key_PageUp:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        choosePicture(current - 1);
-        return true;
-    case Qt::Key_End:
-        choosePicture(current_().count() - 1);
-        return true;
-    case Qt::Key_Home:
-        choosePicture(0);
+        stepTo(PictureStep::Previous);
         return true;
     case Qt::Key_Space:
     case Qt::Key_PageDown:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        choosePicture(current + 1);
+        stepTo(PictureStep::Next);
+        return true;
+    case Qt::Key_Home:
+        stepTo(PictureStep::First);
+        return true;
+    case Qt::Key_End:
+        stepTo(PictureStep::Last);
         return true;
     default:
         return false;
     }
+}
+
+bool StandardViewScreen::handleStripKey(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+        strip_->scrollPages(-1);
+        return true;
+    case Qt::Key_PageDown:
+        strip_->scrollPages(1);
+        return true;
+    case Qt::Key_Up:
+        strip_->moveFocus(strip_->focused() - 1);
+        return true;
+    case Qt::Key_Down:
+        strip_->moveFocus(strip_->focused() + 1);
+        return true;
+    // The strip's focused picture becomes the current one.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit currentPictureChosen(strip_->focused());
+        return true;
+    default: {
+        const PictureStep step = sidewaysStep(key);
+        stepTo(step);
+        return step != PictureStep::None;
+    }
+    }
+}
+
+// Away from the user the wheel goes back or zooms in, towards the user on or out.
+bool StandardViewScreen::handleWheel(QWheelEvent* event) {
+    const int notches = wheelNotches_.add(event->angleDelta().y());
+    if (current_().count() == 0)
+        return true;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        if (view_->isZoomed())
+            notches > 0 ? view_->zoomIn() : view_->zoomOut();
+        else
+            stepTo(notches > 0 ? PictureStep::Previous : PictureStep::Next);
+    }
+    return true;
 }
 
 void StandardViewScreen::paintEvent(QPaintEvent*) {

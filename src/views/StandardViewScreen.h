@@ -3,6 +3,7 @@
 #include "CurrentList.h"
 
 #include "ContentScreen.h"
+#include "PictureSteps.h"
 
 #include "catalogue/PictureObservers.h"
 
@@ -41,6 +42,9 @@ public:
 
     void setFillsWindow(bool fills) override;
     bool handleKey(QKeyEvent* event) override;
+    bool handleWheel(QWheelEvent* event) override;
+    // Makes the picture the step leads to current, as the strip does.
+    void stepTo(PictureStep step);
     // The control buttons give way to stop and pause while a show runs.
     void setShowRunning(bool running);
     void setZoomMode(bool on);
@@ -70,8 +74,9 @@ private:
     void updateControlButtons();
     // The zoom steps are the view's own; other buttons send commands to the window.
     void controlButtonPressed(int command);
-    // Makes the picture at index current, as the strip does.
-    void choosePicture(int index);
+    // The keys while the picture is zoomed, and while the strip is shown with the fitted picture.
+    bool handleZoomedKey(int key);
+    bool handleStripKey(int key);
 
     CurrentList current_;
     SettingsStore& settings_;
@@ -80,6 +85,7 @@ private:
     PreviewStrip* strip_ = nullptr;
     bool fillsWindow_ = false;
     bool showRunning_ = false;
+    WheelNotches wheelNotches_;
     QString emptyText_;
     Qt::Alignment emptyAlignment_ = Qt::AlignHCenter;
 };

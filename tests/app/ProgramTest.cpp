@@ -14,6 +14,7 @@ namespace {
 struct ProgramRun {
     int status;
     QByteArray out;
+    QByteArray error;
 };
 
 enum class Display { None, Offscreen };
@@ -34,7 +35,7 @@ ProgramRun runProgram(const QStringList& arguments, const test::TempFolder& home
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(GLIMMORA_BIN_DIR "/glimmora"), arguments);
     EXPECT_TRUE(program.waitForFinished(30000));
-    return {program.exitCode(), program.readAllStandardOutput()};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
 }
 
 TEST(Program, HelpGoesToStandardOutputWithoutADisplay)
@@ -45,6 +46,21 @@ TEST(Program, HelpGoesToStandardOutputWithoutADisplay)
         EXPECT_EQ(run.status, 0) << request;
         EXPECT_EQ(QString::fromLocal8Bit(run.out), helpText()) << request;
     }
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral(".config/glimmora/glimmora.xml"))));
+}
+
+TEST(Program, VersionAndUnknownOptionsAreAnsweredWithoutAWindow)
+{
+    test::TempFolder home;
+    const ProgramRun version = runProgram({QStringLiteral("--version")}, home);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "glimmora 1.5.8.1\n");
+
+    // No display is needed to be told: the window is never tried.
+    const ProgramRun unknown = runProgram({QStringLiteral("-q")}, home);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_EQ(QString::fromLocal8Bit(unknown.error), QStringLiteral("glimmora: unknown option -q\n\n") + helpText());
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral(".config/glimmora/glimmora.xml"))));
 }
 

@@ -37,6 +37,34 @@ TEST(CommandLine, HelpTextCarriesTheVersion)
     EXPECT_TRUE(help.endsWith(QStringLiteral("-b PATH\t\tset the PATH for the personal folder\n")));
 }
 
+TEST(CommandLine, ProblemsThatKeepTheCommandLineFromRunning)
+{
+    const struct {
+        const char* line;
+        const char* problem; // empty: the command line runs
+    } cases[] = {
+        {"", ""},
+        {"-p /pics -i -l 2 -v 3 -a -d 5 -e .lst -b /mine -x /s.xml pictures", ""},
+        {"-VERSION", ""},
+        {"pictures -?", ""},                  // help stands anywhere; only first it is answered
+        {"-v 7 -a", ""},                      // 7 is looked at as an argument of its own
+        {"-c 1 -5 0 0", ""},                  // -5 is a colour component, not an option
+        {"-c 9 -q", "unknown option -q"},     // 9 names no colour: -q is looked at on its own
+        {"-c 1 1 2 3 -q", "unknown option -q"},
+        {"-q", "unknown option -q"},
+        {"--version2", "unknown option --version2"},
+        {"pictures -x", "the option -x needs a value"},
+        {"-c", "the option -c needs a value"},
+        {"-p -q", ""},                        // -q is the start folder
+    };
+    for (const auto& c : cases) {
+        const QList<CommandLineArgument> arguments = parseCommandLine(words(QString::fromLatin1(c.line)));
+        EXPECT_EQ(commandLineProblem(arguments), QLatin1String(c.problem)) << c.line;
+    }
+    EXPECT_TRUE(isVersionRequest(parseCommandLine({QStringLiteral("--version")})));
+    EXPECT_FALSE(isVersionRequest(parseCommandLine({QStringLiteral("pictures"), QStringLiteral("--version")})));
+}
+
 TEST(CommandLine, OnlyADashMakesAnOption)
 {
     const QList<CommandLineArgument> parsed = parseCommandLine({QStringLiteral("/home/p"), QStringLiteral("-P"),

@@ -19,7 +19,8 @@ TEST(Cli, EveryCommandAnswersHelp)
     const CliRun overview = runWith({QStringLiteral("--help")});
     EXPECT_EQ(overview.status, 0);
     for (const CliCommand& command : cliCommands()) {
-        EXPECT_TRUE(overview.out.contains(command.name));
+        // The name stands apart from its summary, however long it is.
+        EXPECT_TRUE(overview.out.contains(QStringLiteral("  %1  ").arg(command.name))) << command.name.toStdString();
         const CliRun help = runWith({command.name, QStringLiteral("--help")});
         EXPECT_EQ(help.status, 0) << command.name.toStdString();
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: glimmora-cli ") + command.name));

@@ -9,13 +9,16 @@
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,21 @@ TEST_F(DetailViewTest, ThePictureSizeHeaderClickedTwiceSortsLargestFirstAndTheUn
     emit header->sectionClicked(int(DetailColumn::Name));
     EXPECT_EQ(namesInRowOrder(*view), (QStringList{QStringLiteral("broken.jpg"), QStringLiteral("camera.jpg"),
                                                    QStringLiteral("Large.jpg"), QStringLiteral("small.jpg")}));
+}
+
+TEST_F(DetailViewTest, ANotchOfTheWheelScrollsTheDesktopsWheelLinesOfRows)
+{
+    const QByteArray picture = pictureOfSize(8, 8);
+    for (int index = 0; index < 60; ++index)
+        current.entries().add(folder.write(QStringLiteral("row%1.jpg").arg(index), picture));
+    const std::unique_ptr<DetailView> view = shownView();
+    view->show();
+    QWidget* viewport = view->table().viewport();
+    const QPoint point = viewport->rect().center();
+    QWheelEvent notch(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &notch);
+    EXPECT_EQ(view->table().rowAt(0), QApplication::wheelScrollLines()) << "the first row shown";
 }
 
 TEST_F(DetailViewTest, TheSelectionAndTheCurrentRowReachTheList)

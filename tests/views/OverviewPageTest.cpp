@@ -20,8 +20,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QThread>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +308,90 @@ TEST_F(LargePreviewTest, GrowsToThePicturesSizeCentredOnTheTileAndKeptInsideTheA
 TEST_F(LargePreviewTest, APictureNoLargerThanATileShowsNoPreview)
 {
     EXPECT_EQ(previewOf({64, 64}, {400, 300}), QRect());
+}
+
+// The pointer moved over the grid to the point of its viewport.
+void movePointerOverGrid(OverviewGrid& grid, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, grid.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+}
+
+TEST_F(LargePreviewTest, GrowsAndStaysWhileThePointerRestsOnTheTileAndLeavesThePointerToTheGrid)
+{
+    const std::unique_ptr<OverviewPage> page = shownPage();
+    LargePreviewWindow& preview = page->largePreview();
+    bool grown = false;
+    QObject::connect(&preview, &LargePreviewWindow::grown, [&] { grown = true; });
+    const QPoint tileCentre = overview::imageArea(cell(*page, 0)).center();
+
+    movePointerOverGrid(page->grid(), tileCentre);
+    ASSERT_TRUE(waitUntil([&] { return grown; }));
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.size(), QSize(160, 120)) << "the red picture at its own size";
+    const QPoint pointer = page->grid().viewport()->mapToGlobal(tileCentre);
+    EXPECT_TRUE(preview.geometry().contains(pointer)) << "centred on the tile";
+    // The pointer goes through the preview to the tile beneath: the window system leaves it there.
+    EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(preview.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    movePointerOverGrid(page->grid(), tileCentre + QPoint(5, 5));
+    EXPECT_TRUE(preview.isVisible()) << "moving on the same tile keeps the preview";
+    EXPECT_EQ(preview.size(), QSize(160, 120));
+
+    movePointerOverGrid(page->grid(), cell(*page, 1).center());
+    EXPECT_FALSE(preview.isVisible()) << "another tile starts over";
+    movePointerOverGrid(page->grid(), QPoint(page->grid().viewport()->width() - 2, page->grid().viewport()->height() - 2));
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(preview.isGrowing()) << "beside the tiles no preview comes";
+}
+
+TEST_F(LargePreviewTest, ScrollingTheGridHidesThePreview)
+{
+    const std::unique_ptr<OverviewPage> page = shownPage();
+    // One tile a row: the three pictures need scrolling.
+    page->resize(overview::cellSize.width() + 40, 300);
+    LargePreviewWindow& preview = page->largePreview();
+    bool grown = false;
+    QObject::connect(&preview, &LargePreviewWindow::grown, [&] { grown = true; });
+    movePointerOverGrid(page->grid(), overview::imageArea(cell(*page, 0)).center());
+    ASSERT_TRUE(waitUntil([&] { return grown; }));
+    ASSERT_TRUE(preview.isVisible());
+
+    QScrollBar* scrollBar = page->grid().verticalScrollBar();
+    ASSERT_GT(scrollBar->maximum(), 0);
+    scrollBar->setValue(scrollBar->maximum());
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(preview.isGrowing());
+}
+
+class OverviewWheelTest : public OverviewPageTest {
+protected:
+    OverviewWheelTest()
+    {
+        const QByteArray small = pictureIn(Qt::gray, 16, 16);
+        for (int index = 0; index < 60; ++index)
+            current.entries().add(folder.write(QStringLiteral("many%1.jpg").arg(index), small));
+    }
+};
+
+TEST_F(OverviewWheelTest, ANotchScrollsTheDesktopsWheelLinesOfRows)
+{
+    const std::unique_ptr<OverviewPage> page = shownPage();
+    // Taller than the rows a notch scrolls: a notch never scrolls more than a page.
+    page->resize(600, 700);
+    QScrollBar* scrollBar = page->grid().verticalScrollBar();
+    const int rows = QApplication::wheelScrollLines();
+    ASSERT_GE(scrollBar->maximum(), 2 * rows * overview::cellSize.height());
+    QWidget* viewport = page->grid().viewport();
+    const QPoint point = viewport->rect().center();
+    for (const int turn : {1, 2}) {
+        QWheelEvent notch(point, viewport->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &notch);
+        EXPECT_EQ(scrollBar->value(), turn * rows * overview::cellSize.height()) << "after notch " << turn;
+    }
 }
 
 } // namespace

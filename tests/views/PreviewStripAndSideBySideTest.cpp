@@ -40,7 +40,7 @@ void click(QWidget& widget, QPoint position, Qt::MouseButton button) {
     QApplication::sendEvent(&widget, &press);
 }
 
-bool near(const QColor& seen, const QColor& expected) {
+bool nearColour(const QColor& seen, const QColor& expected) {
     return std::abs(seen.red() - expected.red()) < 24 && std::abs(seen.green() - expected.green()) < 24 &&
            std::abs(seen.blue() - expected.blue()) < 24;
 }
@@ -83,7 +83,7 @@ TEST_F(PictureViewsTest, StripFramesTheCurrentPictureInTheMiddleAndTakesClicks) 
     const QImage shot = strip.grab().toImage();
     shot.save(QStringLiteral("/tmp/preview-strip.png"));
     const QRect middle = strip.tileRect(2);
-    EXPECT_TRUE(near(shot.pixelColor(middle.center()), pictureColour(4)));
+    EXPECT_TRUE(nearColour(shot.pixelColor(middle.center()), pictureColour(4)));
     EXPECT_EQ(shot.pixelColor(middle.left() - 3, middle.center().y()), frameColour) << "the outer of three frames";
     EXPECT_NE(shot.pixelColor(strip.tileRect(1).left() - 3, middle.center().y()), frameColour);
 
@@ -125,8 +125,8 @@ TEST_F(PictureViewsTest, SideBySideHoldsAPictureWhileTheOtherHalfFollows) {
     ASSERT_TRUE(waitUntil([&] { return view.hasPicture(SideBySideHold::Left) && view.hasPicture(SideBySideHold::Right); }));
     QImage shot = view.grab().toImage();
     shot.save(QStringLiteral("/tmp/side-by-side.png"));
-    EXPECT_TRUE(near(shot.pixelColor(view.pictureBox(SideBySideHold::Left).center()), pictureColour(0)));
-    EXPECT_TRUE(near(shot.pixelColor(view.pictureBox(SideBySideHold::Right).center()), pictureColour(1)));
+    EXPECT_TRUE(nearColour(shot.pixelColor(view.pictureBox(SideBySideHold::Left).center()), pictureColour(0)));
+    EXPECT_TRUE(nearColour(shot.pixelColor(view.pictureBox(SideBySideHold::Right).center()), pictureColour(1)));
 
     int holdMenus = 0;
     QObject::connect(&view, &SideBySideView::holdMenuRequested, [&](QPoint) { ++holdMenus; });
@@ -140,8 +140,8 @@ TEST_F(PictureViewsTest, SideBySideHoldsAPictureWhileTheOtherHalfFollows) {
     ASSERT_TRUE(waitUntil([&] { return view.hasPicture(SideBySideHold::Left); }));
     shot = view.grab().toImage();
     shot.save(QStringLiteral("/tmp/side-by-side-held.png"));
-    EXPECT_TRUE(near(shot.pixelColor(view.pictureBox(SideBySideHold::Left).center()), pictureColour(2)));
-    EXPECT_TRUE(near(shot.pixelColor(view.pictureBox(SideBySideHold::Right).center()), pictureColour(1)));
+    EXPECT_TRUE(nearColour(shot.pixelColor(view.pictureBox(SideBySideHold::Left).center()), pictureColour(2)));
+    EXPECT_TRUE(nearColour(shot.pixelColor(view.pictureBox(SideBySideHold::Right).center()), pictureColour(1)));
 
     QList<int> chosen;
     QObject::connect(&view, &SideBySideView::currentPictureChosen, [&](int index) { chosen.append(index); });

@@ -7,6 +7,7 @@
 
 #include "views/StandardViewScreen.h"
 
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +57,25 @@ void PicturePagesScreen::setFillsWindow(bool fills)
     updateTabs();
 }
 
-bool PicturePagesScreen::handleKey(QKeyEvent* event) { return showsStandardView() && standardView_->handleKey(event); }
+bool PicturePagesScreen::handleKey(QKeyEvent* event)
+{
+    if (showsStandardView())
+        return standardView_->handleKey(event);
+    // An information page steps through the pictures as the standard view does.
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const PictureStep step = modified ? PictureStep::None : sidewaysStep(event->key());
+    standardView_->stepTo(step);
+    return step != PictureStep::None;
+}
+
+// The data list scrolls with the keys that go up and down and to its ends; the sideways keys,
+// Space and Backspace it has no use for, and they browse the pictures there too.
+bool PicturePagesScreen::takesKeyFromControl(const QKeyEvent& key, const QWidget& control) const
+{
+    if (showsStandardView() || !pages_->isAncestorOf(&control))
+        return false;
+    return key.key() != Qt::Key_Home && key.key() != Qt::Key_End && sidewaysStep(key.key()) != PictureStep::None;
+}
 
 bool PicturePagesScreen::handleWheel(QWheelEvent* event)
 {

@@ -2,6 +2,7 @@
 
 #include "views/ContentScreen.h"
 #include "views/CurrentList.h"
+#include "views/PictureSteps.h"
 
 #include "catalogue/PictureObservers.h"
 
@@ -29,6 +30,7 @@ public:
     void deactivate() override;
     void setFillsWindow(bool fills) override;
     bool handleKey(QKeyEvent* event) override;
+    bool takesKeyFromControl(const QKeyEvent& key, const QWidget& control) const override;
     bool handleWheel(QWheelEvent* event) override;
 
     // The list's current picture changed.

@@ -25,4 +25,16 @@ bool isHelpRequest(const QList<CommandLineArgument>& arguments);
 // The help text, ending with a line end.
 QString helpText();
 
+// The version is asked for by "-version" or "--version" (any letter case) as the first argument.
+bool isVersionRequest(const QList<CommandLineArgument>& arguments);
+
+// How many of the arguments after the option at index are its values. A value option standing
+// last, and a display mode that is no display mode, take none; the colour option takes what it
+// reads.
+int optionValueCount(const QList<CommandLineArgument>& arguments, qsizetype index);
+
+// What keeps the command line from being run: an option the program does not know, or a value
+// option standing last. Empty when the command line can be run.
+QString commandLineProblem(const QList<CommandLineArgument>& arguments);
+
 } // namespace glimmora

@@ -5,6 +5,7 @@
 #include "SplashWindow.h"
 #include "app/window/MainWindow.h"
 
+#include "core/ProgramInfo.h"
 #include "core/StringTable.h"
 
 #include <QApplication>
@@ -45,6 +46,14 @@ int launch(int& argc, char** argv)
     if (isHelpRequest(arguments)) {
         std::fputs(helpText().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    if (isVersionRequest(arguments)) {
+        std::printf("glimmora %s\n", qPrintable(versionText()));
+        return 0;
+    }
+    if (const QString problem = commandLineProblem(arguments); !problem.isEmpty()) {
+        std::fprintf(stderr, "glimmora: %s\n\n%s", qPrintable(problem), helpText().toLocal8Bit().constData());
+        return 2;
     }
 
     QApplication application(argc, argv);

@@ -78,21 +78,14 @@ StartRequests Startup::applyArguments(QList<CommandLineArgument> arguments)
 int Startup::applyOption(const QList<CommandLineArgument>& arguments, int index, StartRequests& requests)
 {
     const CommandLineArgument& option = arguments[index];
-    if (option.is(QStringLiteral("a"))) {
+    const int valueCount = optionValueCount(arguments, index);
+    if (option.is(QStringLiteral("a")))
         settings_.setBool(QStringLiteral("AutoShow"), true, false);
-        return 0;
-    }
-    if (option.is(QStringLiteral("c")))
-        return applyColourOption(arguments, index);
-
-    static const QStringList valueOptions = {QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("v"),
-                                             QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("b"),
-                                             QStringLiteral("x")};
-    const bool takesValue = std::any_of(valueOptions.begin(), valueOptions.end(),
-                                        [&option](const QString& name) { return option.is(name); });
-    // Unknown options, and value options standing last, do nothing.
-    if (!takesValue || index + 1 >= arguments.size())
-        return 0;
+    else if (option.is(QStringLiteral("c")))
+        applyColourOption(arguments, index, valueCount);
+    // Unknown options, and value options without their value, do nothing.
+    if (valueCount == 0 || option.is(QStringLiteral("c")))
+        return valueCount;
 
     const QString& value = arguments[index + 1].text;
     if (option.is(QStringLiteral("p"))) {
@@ -103,9 +96,6 @@ int Startup::applyOption(const QList<CommandLineArgument>& arguments, int index,
             settings_.setBits(QStringLiteral("Screen"), quint64(1) << (style - 1), 1);
     } else if (option.is(QStringLiteral("v"))) {
         const int mode = leadingDecimal(value);
-        // Not a display mode: the value is looked at as an argument of its own.
-        if (mode < 1 || mode > 3)
-            return 0;
         settings_.setBool(QStringLiteral("SelectionViewVisible"), mode != 2, true);
         settings_.setBool(QStringLiteral("AppFullScreenMode"), mode == 3, false);
         settings_.setBool(QStringLiteral("FullScreen"), mode == 3, false);
@@ -117,34 +107,28 @@ int Startup::applyOption(const QList<CommandLineArgument>& arguments, int index,
         extensions_.setPictureListExtension(settings_.getText(key, {}, SettingsStore::Validate::Yes));
     }
     // -b and -x took effect before the settings were read; here they only skip their value.
-    return 1;
+    return valueCount;
 }
 
-int Startup::applyColourOption(const QList<CommandLineArgument>& arguments, int index)
+void Startup::applyColourOption(const QList<CommandLineArgument>& arguments, int index, int valueCount)
 {
-    if (index + 1 >= arguments.size())
-        return 0;
     static const QStringList colourKeys = {QStringLiteral("BackgroundColor"),
                                            QStringLiteral("BackgroundColorFullScreen"),
                                            QStringLiteral("TextColor")};
+    if (valueCount == 0)
+        return;
     const int which = leadingDecimal(arguments[index + 1].text);
     if (which < 1 || which > 3)
-        return 1;
-
-    int used = 1;
+        return;
     int colour = 0;
-    for (int component = 0; component < 3; ++component) {
-        const int position = index + 2 + component;
-        if (position >= arguments.size())
-            break; // missing components count as 0
-        ++used;
-        const int value = leadingNumberAnyBase(arguments[position].text);
+    // Components that are missing count as 0; a negative one stores nothing.
+    for (int component = 0; component + 1 < valueCount; ++component) {
+        const int value = leadingNumberAnyBase(arguments[index + 2 + component].text);
         if (value < 0)
-            return used;
+            return;
         colour |= std::min(value, 255) << (8 * component);
     }
     settings_.setInt(colourKeys[which - 1], colour, notSet, SettingsStore::Validate::Yes);
-    return used;
 }
 
 void Startup::addPlainArgument(const QString& argument, StartRequests& requests)

@@ -42,7 +42,7 @@ public:
 private:
     // Each option handler returns how many of the following arguments it used as values.
     int applyOption(const QList<CommandLineArgument>& arguments, int index, StartRequests& requests);
-    int applyColourOption(const QList<CommandLineArgument>& arguments, int index);
+    void applyColourOption(const QList<CommandLineArgument>& arguments, int index, int valueCount);
     void addPlainArgument(const QString& argument, StartRequests& requests);
 
     SettingsStore& settings_;

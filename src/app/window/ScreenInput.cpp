@@ -2,9 +2,12 @@
 
 #include "views/ContentScreen.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,12 +18,14 @@
 namespace glimmora {
 namespace {
 
-// Controls that use the keys themselves: the trees and lists, and the boxes that take text.
+// Controls that use the keys themselves: the trees and lists, the boxes that take text, and the
+// buttons, drop-down lists and sliders of the panels, which Space and the arrows work.
 bool keepsKeys(const QWidget* focus)
 {
     return qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QLineEdit*>(focus) ||
            qobject_cast<const QAbstractSpinBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
-           qobject_cast<const QPlainTextEdit*>(focus);
+           qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractButton*>(focus) ||
+           qobject_cast<const QComboBox*>(focus) || qobject_cast<const QAbstractSlider*>(focus);
 }
 
 bool isModifierOnly(int key)
@@ -44,7 +49,7 @@ bool ScreenInput::offerKey(QKeyEvent& key)
         keyTakenByScreen_ = true;
         return true;
     }
-    if (!screenTakesKeys() || isModifierOnly(key.key()))
+    if (!screenTakesKey(key) || isModifierOnly(key.key()))
         return false;
     beforeKey_(key);
     QElapsedTimer handling;
@@ -67,9 +72,11 @@ bool ScreenInput::offerWheel(QWheelEvent& wheel)
     return screen && screen->handleWheel(&wheel);
 }
 
-bool ScreenInput::screenTakesKeys() const
+bool ScreenInput::screenTakesKey(const QKeyEvent& key) const
 {
-    return pictureScreen_() && !keepsKeys(QApplication::focusWidget());
+    const ContentScreen* screen = pictureScreen_();
+    const QWidget* focus = QApplication::focusWidget();
+    return screen && (!keepsKeys(focus) || screen->takesKeyFromControl(key, *focus));
 }
 
 bool ScreenInput::pressedWhileNavigating(const QKeyEvent& key) const

@@ -28,7 +28,7 @@ public:
     bool offerWheel(QWheelEvent& wheel);
 
 private:
-    bool screenTakesKeys() const;
+    bool screenTakesKey(const QKeyEvent& key) const;
     bool pressedWhileNavigating(const QKeyEvent& key) const;
 
     std::function<ContentScreen*()> pictureScreen_;
