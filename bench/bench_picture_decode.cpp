@@ -29,6 +29,7 @@
 
 #include "BuiltInFormatRegistry.h"
 #include "ProcessStatus.h"
+#include "ShellCommands.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,21 +57,6 @@ constexpr double sourceMegapixels = pictureWidth * double(pictureHeight) / 1e6;
 constexpr QSize viewBox(1920, 1080);
 constexpr int resizedWidth = 1920;
 const char* const exifSample = GLIMMORA_SAMPLES_DIR "/Nikon_D70.jpg";
-
-QByteArray quoted(const QString& path)
-{
-    return "'" + QFile::encodeName(path) + "'";
-}
-
-bool succeeds(const QByteArray& command)
-{
-    return std::system(command.constData()) == 0;
-}
-
-bool toolIsThere(const char* tool)
-{
-    return succeeds(QByteArray("command -v ") + tool + " > /dev/null 2>&1");
-}
 
 // The folder the picture and the tools' outputs go to, for the whole run.
 const QTemporaryDir& workFolder()
@@ -204,11 +190,6 @@ struct ToolCommand {
     QByteArray run;
     QByteArray start;
 };
-
-QByteArray silenced(const QByteArray& command)
-{
-    return command + " > /dev/null 2>&1 < /dev/null";
-}
 
 ToolCommand vipsthumbnailCommand(const QString& picture)
 {

@@ -39,6 +39,7 @@
 
 #include "BuiltInFormatRegistry.h"
 #include "ProcessStatus.h"
+#include "ShellCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,32 +73,12 @@ constexpr int toolSide = 160;
 // A worker that has not made its first tiles by then has hung.
 constexpr int firstTilesPatience = 60000;
 
-QByteArray quoted(const QString& path)
-{
-    return "'" + QFile::encodeName(path) + "'";
-}
-
 QByteArray quotedList(const QStringList& paths)
 {
     QByteArray list;
     for (const QString& path : paths)
         list += " " + quoted(path);
     return list;
-}
-
-bool succeeds(const QByteArray& command)
-{
-    return std::system(command.constData()) == 0;
-}
-
-bool toolIsThere(const char* tool)
-{
-    return succeeds(QByteArray("command -v ") + tool + " > /dev/null 2>&1");
-}
-
-QByteArray silenced(const QByteArray& command)
-{
-    return command + " > /dev/null 2>&1 < /dev/null";
 }
 
 // Pictures made for the run, or why they could not be made.

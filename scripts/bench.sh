@@ -239,7 +239,7 @@ import json, pathlib, sys
 pairs = {"ReadFolder": ["FindSort"], "SummaryAndDate": ["Exiv2Print"], "WriteOrientation": ["Exiv2Orientation"],
          "InfoRows": ["Exiv2Print"], "FitView": ["Vipsthumbnail", "Djpeg"], "Resize": ["VipsResize", "ConvertResize"],
          "Thumbnails": ["Exiv2Thumbnails", "VipsthumbnailFolder"], "ThumbnailsIntoSharedCache": ["VipsthumbnailFolder"],
-         "NextCold": ["VipsthumbnailCold"]}
+         "NextCold": ["VipsthumbnailCold"], "CopyFolder": ["CpFolder"]}
 
 def partner(tool, rest, medians):
     for candidate in (f"{tool}/{rest}", f"{tool}/{rest.rpartition('/')[2]}"):

@@ -30,41 +30,50 @@ ExpectedNames expectedNames(const QString& picture)
     return names;
 }
 
-// The entry spelled exactly as expected, else the first spelled otherwise; never the picture.
-QString findIgnoringCase(const QStringList& entries, const QString& expected, const QString& pictureName)
+// The name spelled exactly as expected, else the first spelled otherwise; never the picture.
+QString findIgnoringCase(const FolderNames& names, const QString& expected, const QString& pictureName)
 {
     if (expected.isEmpty())
         return {};
     QString found;
-    for (const QString& entry : entries) {
-        if (entry == pictureName || entry.compare(expected, Qt::CaseInsensitive) != 0)
+    for (const QString& spelling : names.spellingsOf(expected)) {
+        if (spelling == pictureName)
             continue;
-        if (entry == expected)
-            return entry;
+        if (spelling == expected)
+            return spelling;
         if (found.isEmpty())
-            found = entry;
+            found = spelling;
     }
     return found;
+}
+
+FolderNames namesIn(const QDir& folder)
+{
+    return FolderNames(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort));
 }
 
 } // namespace
 
 PictureCompanions PictureCompanions::of(const QString& picture)
 {
+    return among(picture, namesIn(QFileInfo(picture).dir()));
+}
+
+PictureCompanions PictureCompanions::among(const QString& picture, const FolderNames& folderNames)
+{
     const QFileInfo pictureInfo(picture);
     const QDir folder = pictureInfo.dir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     const QString pictureName = pictureInfo.fileName();
     const ExpectedNames names = expectedNames(picture);
     const auto pathOf = [&folder](const QString& name) { return name.isEmpty() ? name : folder.filePath(name); };
 
     PictureCompanions companions;
-    companions.backup = pathOf(findIgnoringCase(entries, names.backup, pictureName));
-    QString audio = findIgnoringCase(entries, names.audio, pictureName);
+    companions.backup = pathOf(findIgnoringCase(folderNames, names.backup, pictureName));
+    QString audio = findIgnoringCase(folderNames, names.audio, pictureName);
     if (audio.isEmpty())
-        audio = findIgnoringCase(entries, names.soundOnly, pictureName);
+        audio = findIgnoringCase(folderNames, names.soundOnly, pictureName);
     companions.audio = pathOf(audio);
-    companions.preview = pathOf(findIgnoringCase(entries, names.preview, pictureName));
+    companions.preview = pathOf(findIgnoringCase(folderNames, names.preview, pictureName));
     return companions;
 }
 
@@ -76,6 +85,23 @@ QStringList PictureCompanions::existing() const
             found.append(path);
     }
     return found;
+}
+
+FolderNames::FolderNames(const QStringList& entries)
+{
+    for (const QString& entry : entries)
+        byFoldedName_[entry.toCaseFolded()].append(entry);
+}
+
+QStringList FolderNames::spellingsOf(const QString& name) const { return byFoldedName_.value(name.toCaseFolded()); }
+
+PictureCompanions CompanionFinder::of(const QString& picture)
+{
+    const QDir folder = QFileInfo(picture).dir();
+    auto names = folders_.constFind(folder.path());
+    if (names == folders_.cend())
+        names = folders_.insert(folder.path(), namesIn(folder));
+    return PictureCompanions::among(picture, *names);
 }
 
 } // namespace glimmora

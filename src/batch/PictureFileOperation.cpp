@@ -40,7 +40,7 @@ bool PictureFileOperation::transfer(const QString& picture, const QString& targe
             return false;
         existing = ExistingTarget::Replace;
     }
-    if (!transferPicture(picture, target, mode, existing).outcome) {
+    if (!transferPicture(picture, target, mode, existing, PictureCompanions::of(picture)).outcome) {
         prompts_.warn(failureText(target));
         return false;
     }

@@ -1,7 +1,5 @@
 #include "PictureTransfer.h"
 
-#include "PictureCompanions.h"
-
 #include "core/FileReplacement.h"
 
 #include <QFile>
@@ -42,10 +40,8 @@ bool asksBeforeReplacing(const QString& target)
 }
 
 TransferResult transferPicture(const QString& picture, const QString& target, TransferMode mode,
-                               ExistingTarget existing)
+                               ExistingTarget existing, const PictureCompanions& companions)
 {
-    // Found before the picture leaves, since the audio name depends on what is beside it.
-    const PictureCompanions companions = PictureCompanions::of(picture);
     TransferResult result{transferFile(picture, target, mode, existing), {}};
     if (!result.outcome)
         return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureCompanions.h"
 #include "SafeFileMove.h"
 
 #include "core/Outcome.h"
@@ -30,10 +31,11 @@ struct TransferResult {
     QStringList companionsCarried;
 };
 
-// Copies or moves the picture to target; then its companions follow into target's folder under
-// their own names, replacing files there only when the picture replaced its target, and without a
-// report of their own.
+// Copies or moves the picture to target; then its companions (found before the picture leaves,
+// since the audio name depends on what is beside it) follow into target's folder under their own
+// names, replacing files there only when the picture replaced its target, and without a report of
+// their own.
 TransferResult transferPicture(const QString& picture, const QString& target, TransferMode mode,
-                               ExistingTarget existing);
+                               ExistingTarget existing, const PictureCompanions& companions);
 
 } // namespace glimmora

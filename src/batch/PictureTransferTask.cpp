@@ -9,6 +9,7 @@
 #include "core/PromptService.h"
 #include "core/StringTable.h"
 #include "core/UserThread.h"
+#include "imaging/thumbnails/PreviewWorker.h"
 
 namespace glimmora {
 
@@ -63,10 +64,12 @@ PictureTransferTask::Step PictureTransferTask::transferOne(int index)
     const ExistingTarget existing =
         decided == Arrival::ReplaceExisting ? ExistingTarget::Replace : ExistingTarget::Keep;
     advance(transferStatus(mode_, picture, index + 1, int(pictures_.size()), targetFolder_));
-    const TransferResult result = transferPicture(picture, target, mode_, existing);
+    const TransferResult result = transferPicture(picture, target, mode_, existing, companions_.of(picture));
     if (!result.outcome)
         return reportFailure(target);
     carriedAlong_.append(result.companionsCarried);
+    if (PreviewWorker* preview = preview_)
+        preview->request(target);
     tellArrival(picture, target);
     return Step::Next;
 }

@@ -12,6 +12,7 @@
 
 namespace glimmora {
 
+class PreviewWorker;
 class PromptService;
 class ReplaceQuestion;
 class TransferListener;
@@ -36,6 +37,9 @@ public:
     QString title() const;
     // False when the user stopped the run through a question; a cancel does not clear it.
     bool completed() const { return completed_; }
+    // Each picture that arrives is handed to the preview, which decodes what it can keep up
+    // with; nullptr hands none. Safe from any thread; the preview must outlive the run.
+    void setPreview(PreviewWorker* preview) { preview_ = preview; }
 
 signals:
     void seriesBegins();
@@ -64,9 +68,11 @@ private:
     ReplaceQuestion& replaceQuestion_;
     PromptService& prompts_;
     std::atomic_bool completed_ = true;
+    std::atomic<PreviewWorker*> preview_ = nullptr;
     // The state of the run, on the task's thread.
     bool replaceAll_ = false;
     QStringList carriedAlong_;
+    CompanionFinder companions_;
 };
 
 // Lets the listener hear what the task did, on the thread that made the task.

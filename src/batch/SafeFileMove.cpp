@@ -9,10 +9,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace glimmora {
 namespace {
 
-constexpr qint64 copyChunk = 1 << 20;
+constexpr size_t copyBuffer = 1 << 20;
 
 Outcome systemFailure(const QString& what, const QString& path, int error = errno)
 {
@@ -20,6 +23,8 @@ Outcome systemFailure(const QString& what, const QString& path, int error = errn
 }
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+enum class Flush { WhenReplacing, BeforePlacing };
 
 // File systems that know no atomic exclusive rename still give us an exclusive link.
 bool noExclusiveRename(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
@@ -56,17 +61,29 @@ bool flushFolderOf(const QString& path)
     return ::close(descriptor) == 0 && synced;
 }
 
-Outcome copyContent(QFile& source, QTemporaryFile& copy)
+// Copies in the kernel where it can (sharing the extents on file systems that allow it), else
+// through a buffer.
+Outcome copyContent(const QFile& source, const QFile& copy, qint64 size)
 {
-    QByteArray chunk;
-    while (!(chunk = source.read(copyChunk)).isEmpty()) {
-        if (copy.write(chunk) != chunk.size())
-            return Outcome::failure(QStringLiteral("Cannot write \"%1\": %2").arg(copy.fileName(), copy.errorString()));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t copied = ::copy_file_range(source.handle(), nullptr, copy.handle(), nullptr, size_t(size - done), 0);
+        if (copied <= 0)
+            break;
+        done += copied;
     }
-    if (source.error() != QFileDevice::NoError)
-        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(source.fileName(), source.errorString()));
-    if (!copy.flush() || ::fsync(copy.handle()) != 0)
-        return systemFailure(QStringLiteral("Cannot write"), copy.fileName());
+    std::vector<char> buffer;
+    while (done < size) {
+        buffer.resize(copyBuffer);
+        const ssize_t read = ::pread(source.handle(), buffer.data(), size_t(std::min<qint64>(copyBuffer, size - done)), done);
+        if (read < 0)
+            return systemFailure(QStringLiteral("Cannot read"), source.fileName());
+        if (read == 0)
+            return Outcome::failure(QStringLiteral("\"%1\" became shorter while it was copied.").arg(source.fileName()));
+        if (::pwrite(copy.handle(), buffer.data(), size_t(read), done) != read)
+            return systemFailure(QStringLiteral("Cannot write"), copy.fileName());
+        done += read;
+    }
     return Outcome::success();
 }
 
@@ -90,6 +107,40 @@ Outcome renameWithin(const QString& from, const QString& to, ExistingTarget exis
     return systemFailure(QStringLiteral("Cannot move to"), to, error);
 }
 
+// A copy that replaces nothing is put in place without waiting for the disk, as cp does: the
+// source stays whole, so the worst a crash can leave is an incomplete copy beside it. A copy that
+// replaces a file, or whose source goes afterwards, is on the disk before the old file goes.
+Outcome copyThroughTemporaryFile(const QString& from, const QString& to, ExistingTarget existing, Flush flush)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(from, source.errorString()));
+    if (existing == ExistingTarget::Keep && QFileInfo::exists(to))
+        return systemFailure(QStringLiteral("Cannot copy to"), to, EEXIST);
+    QTemporaryFile copy(to + QStringLiteral(".XXXXXX.tmp"));
+    if (!copy.open())
+        return Outcome::failure(QStringLiteral("Cannot create a file beside \"%1\": %2").arg(to, copy.errorString()));
+    const qint64 size = source.size();
+    if (const Outcome copied = copyContent(source, copy, size); !copied)
+        return copied;
+    if (copy.size() != size || source.size() != size)
+        return Outcome::failure(QStringLiteral("The copy \"%1\" is incomplete.").arg(copy.fileName()));
+    if (!copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
+        || !copy.setPermissions(source.permissions()))
+        return Outcome::failure(QStringLiteral("Cannot set the time and permissions of \"%1\".").arg(copy.fileName()));
+    const bool flushed = existing == ExistingTarget::Replace || flush == Flush::BeforePlacing;
+    if (flushed && ::fsync(copy.handle()) != 0)
+        return systemFailure(QStringLiteral("Cannot write"), copy.fileName());
+    copy.close();
+    const QString copyPath = copy.fileName();
+    if (const Outcome placed = renameWithin(copyPath, to, existing, renameInOneStep(copyPath, to, existing)); !placed)
+        return placed;
+    copy.setAutoRemove(false);
+    if (flushed && !flushFolderOf(to))
+        return systemFailure(QStringLiteral("Cannot write"), QFileInfo(to).absolutePath());
+    return Outcome::success();
+}
+
 } // namespace
 
 Outcome renameWithoutReplacing(const QString& from, const QString& to)
@@ -99,29 +150,7 @@ Outcome renameWithoutReplacing(const QString& from, const QString& to)
 
 Outcome copyFile(const QString& from, const QString& to, ExistingTarget existing)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(from, source.errorString()));
-    if (existing == ExistingTarget::Keep && QFileInfo::exists(to))
-        return systemFailure(QStringLiteral("Cannot copy to"), to, EEXIST);
-    QTemporaryFile copy(to + QStringLiteral(".XXXXXX.tmp"));
-    if (!copy.open())
-        return Outcome::failure(QStringLiteral("Cannot create a file beside \"%1\": %2").arg(to, copy.errorString()));
-    if (const Outcome copied = copyContent(source, copy); !copied)
-        return copied;
-    if (copy.size() != source.size())
-        return Outcome::failure(QStringLiteral("The copy \"%1\" is incomplete.").arg(copy.fileName()));
-    if (!copy.setFileTime(source.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
-        || !copy.setPermissions(source.permissions()))
-        return Outcome::failure(QStringLiteral("Cannot set the time and permissions of \"%1\".").arg(copy.fileName()));
-    copy.close();
-    const QString copyPath = copy.fileName();
-    if (const Outcome placed = renameWithin(copyPath, to, existing, renameInOneStep(copyPath, to, existing)); !placed)
-        return placed;
-    copy.setAutoRemove(false);
-    if (!flushFolderOf(to))
-        return systemFailure(QStringLiteral("Cannot write"), QFileInfo(to).absolutePath());
-    return Outcome::success();
+    return copyThroughTemporaryFile(from, to, existing, Flush::WhenReplacing);
 }
 
 Outcome moveFile(const QString& from, const QString& to, ExistingTarget existing)
@@ -130,7 +159,7 @@ Outcome moveFile(const QString& from, const QString& to, ExistingTarget existing
     if (error != EXDEV)
         return renameWithin(from, to, existing, error);
     // Across file systems the copy is whole on the disk before the source goes.
-    if (const Outcome copied = copyFile(from, to, existing); !copied)
+    if (const Outcome copied = copyThroughTemporaryFile(from, to, existing, Flush::BeforePlacing); !copied)
         return copied;
     if (!QFile::remove(from))
         return Outcome::failure(QStringLiteral("Cannot remove \"%1\".").arg(from));

@@ -14,13 +14,13 @@ enum class ExistingTarget { Keep, Replace };
 // Renames in one step and fails, changing nothing, when the target exists.
 Outcome renameWithoutReplacing(const QString& from, const QString& to);
 
-// Copies through a temporary file beside the target that is flushed to disk, checked for its
-// size and then renamed into place. The copy keeps the source's modification time and
-// permissions.
+// Copies through a temporary file beside the target that is checked for its size and then
+// renamed into place; a failure leaves no file behind. A copy that replaces a file is flushed to
+// disk before it does. The copy keeps the source's modification time and permissions.
 Outcome copyFile(const QString& from, const QString& to, ExistingTarget existing);
 
-// A rename within one file system; across file systems a copy as above, after which the source
-// is deleted. The move succeeds only when the source is gone.
+// A rename within one file system; across file systems a copy as above, flushed to disk, after
+// which the source is deleted. The move succeeds only when the source is gone.
 Outcome moveFile(const QString& from, const QString& to, ExistingTarget existing);
 
 } // namespace glimmora

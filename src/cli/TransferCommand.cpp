@@ -49,8 +49,8 @@ std::optional<TransferArguments> transferArguments(const QStringList& arguments)
 }
 
 // Carries one file; returns whether it arrived.
-bool transferOne(const QString& file, const QString& targetFolder, TransferMode mode, CommentStore& comments,
-                 CliStreams& streams)
+bool transferOne(const QString& file, const QString& targetFolder, TransferMode mode, CompanionFinder& companions,
+                 CommentStore& comments, CliStreams& streams)
 {
     const QString command = commandName(mode);
     const QString picture = QFileInfo(file).absoluteFilePath();
@@ -67,7 +67,7 @@ bool transferOne(const QString& file, const QString& targetFolder, TransferMode 
         streams.err << QStringLiteral("glimmora-cli %1: \"%2\" exists; \"%3\" was skipped\n").arg(command, target, picture);
         return false;
     }
-    const TransferResult result = transferPicture(picture, target, mode, ExistingTarget::Keep);
+    const TransferResult result = transferPicture(picture, target, mode, ExistingTarget::Keep, companions.of(picture));
     if (!result.outcome) {
         streams.err << QStringLiteral("glimmora-cli %1: %2\n").arg(command, result.outcome.error());
         return false;
@@ -95,9 +95,10 @@ int runTransfer(TransferMode mode, const QStringList& arguments, CliStreams& str
     CommentStore comments;
     comments.load(CommentStore::listFileIn(
         ProgramFolders::detect(QCoreApplication::applicationFilePath()).personalFolder));
+    CompanionFinder companions;
     bool allArrived = true;
     for (const QString& file : parsed->files)
-        allArrived = transferOne(file, targetFolder, mode, comments, streams) && allArrived;
+        allArrived = transferOne(file, targetFolder, mode, companions, comments, streams) && allArrived;
     if (const Outcome saved = comments.save(); !saved) {
         streams.err << QStringLiteral("glimmora-cli: %1\n").arg(saved.error());
         return 1;

@@ -24,6 +24,18 @@ QString withHome(const QString& text)
     return text;
 }
 
+// The local path a text names: a "file:" address, or a text without an address scheme that
+// has a "/" in it; "" for other texts (a web address, a bare name for the desktop to open).
+QString localPathOf(const QString& text)
+{
+    const QUrl address(text);
+    if (address.isLocalFile())
+        return address.toLocalFile();
+    if (!address.scheme().isEmpty() || !text.contains(u'/'))
+        return {};
+    return withHome(text);
+}
+
 } // namespace
 
 AddressBox::AddressBox(SettingsStore& settings, QWidget* parent)
@@ -56,9 +68,12 @@ void AddressBox::confirm(const QString& text)
     if (history_.add(entered))
         showHistory();
     setEditText(entered);
-    const QFileInfo place(withHome(entered));
+    const QString path = localPathOf(entered);
+    const QFileInfo place(path.isEmpty() ? withHome(entered) : path);
     if (place.isDir())
         emit folderRequested(QDir::cleanPath(place.absoluteFilePath()));
+    else if (!path.isEmpty() && !place.exists())
+        emit folderMissing(QDir::cleanPath(place.absoluteFilePath()));
     else
         opener_(entered);
 }

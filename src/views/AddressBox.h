@@ -11,8 +11,9 @@ namespace glimmora {
 class SettingsStore;
 
 // The toolbar's address box: shows the current folder and offers the texts entered before
-// (`AdressList`). A confirmed text that names a folder asks for that folder; ":r" forgets the
-// history; anything else is handed to the desktop to open (a document, a program, an address).
+// (`AdressList`). A confirmed text that names a folder asks for that folder; a path that names
+// nothing on disk is reported, never opened; ":r" forgets the history; anything else is handed
+// to the desktop to open (a document, a program, an address).
 class AddressBox : public QComboBox {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ public:
 
 signals:
     void folderRequested(const QString& folder);
+    // The text is a path, absolute or with a "/", to nothing that exists.
+    void folderMissing(const QString& path);
 
 private:
     void showHistory();

@@ -23,8 +23,10 @@ struct FolderTreeModel::Node {
     ListKind list = ListKind::Folder;
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    // Folders: whether the subfolders have been read.
+    // Folders: whether the subfolders have been read, and whether they may have changed unseen
+    // since.
     bool read = false;
+    bool stale = false;
 
     int row() const
     {
@@ -341,6 +343,45 @@ void FolderTreeModel::removeFavorite(const QModelIndex& favorite)
     emit dataChanged(node, node, {AnnotationRole});
 }
 
+void FolderTreeModel::setHiddenFoldersShown(bool shown)
+{
+    if (shown == hiddenFoldersShown_)
+        return;
+    hiddenFoldersShown_ = shown;
+    for (int row = 0; row < folderRootCount_; ++row)
+        syncBranch(*invisibleRoot_->children[std::size_t(row)]);
+}
+
+void FolderTreeModel::rereadFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(path);
+    for (Node* node : nodesOf(folder))
+        syncSubfolders(*node);
+    refreshAnnotation(folder);
+}
+
+void FolderTreeModel::rereadAll()
+{
+    for (int row = 0; row < folderRootCount_; ++row)
+        syncBranch(*invisibleRoot_->children[std::size_t(row)]);
+    const QStringList counted = annotations_.keys();
+    for (const QString& folder : counted)
+        refreshAnnotation(folder);
+}
+
+void FolderTreeModel::markStale(const QModelIndex& folder)
+{
+    if (folder.isValid())
+        nodeOf(folder)->stale = true;
+}
+
+void FolderTreeModel::rereadIfStale(const QModelIndex& folder)
+{
+    Node& node = *nodeOf(folder);
+    if (folder.isValid() && node.stale)
+        syncBranch(node);
+}
+
 void FolderTreeModel::setFolderAnnotations(bool shown) { folderAnnotations_ = shown; }
 
 void FolderTreeModel::refreshAnnotation(const QString& folder)
@@ -369,22 +410,69 @@ void FolderTreeModel::readSubfolders(Node& folder)
     if (folder.read)
         return;
     folder.read = true;
-    QStringList names =
-        QDir(folder.path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    const QModelIndex parent = indexOf(&folder);
-    if (names.isEmpty()) {
+    syncSubfolders(folder);
+    if (folder.children.empty()) {
         // The expander goes.
-        emit dataChanged(parent, parent);
-        return;
+        const QModelIndex index = indexOf(&folder);
+        emit dataChanged(index, index);
     }
+}
+
+QStringList FolderTreeModel::subfolderNames(const QString& folder) const
+{
+    const QDir::Filters hidden = hiddenFoldersShown_ ? QDir::Hidden : QDir::Filters();
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | hidden, QDir::Unsorted);
     std::sort(names.begin(), names.end(),
               [this](const QString& a, const QString& b) { return collator_.compare(a, b) < 0; });
-    beginInsertRows(parent, 0, int(names.size()) - 1);
-    for (const QString& name : std::as_const(names)) {
-        folder.insert(makeNode(FolderNodeKind::Folder, name, childPath(folder.path, name), FolderIcon::Folder),
-                      int(folder.children.size()));
+    return names;
+}
+
+bool FolderTreeModel::isShownName(const QString& name) const
+{
+    return hiddenFoldersShown_ || !name.startsWith(u'.');
+}
+
+void FolderTreeModel::syncSubfolders(Node& folder)
+{
+    if (!folder.read || folder.kind != FolderNodeKind::Folder)
+        return;
+    folder.stale = false;
+    const QStringList names = subfolderNames(folder.path);
+    const QModelIndex parent = indexOf(&folder);
+    if (folder.children.empty()) {
+        // A folder read for the first time takes its subfolders in one insertion.
+        if (names.isEmpty())
+            return;
+        beginInsertRows(parent, 0, int(names.size()) - 1);
+        for (const QString& name : names) {
+            folder.insert(makeNode(FolderNodeKind::Folder, name, childPath(folder.path, name), FolderIcon::Folder),
+                          int(folder.children.size()));
+        }
+        endInsertRows();
+        return;
     }
-    endInsertRows();
+    const QSet<QString> present(names.cbegin(), names.cend());
+    QSet<QString> kept;
+    for (int row = int(folder.children.size()) - 1; row >= 0; --row) {
+        Node& child = *folder.children[std::size_t(row)];
+        if (present.contains(child.title))
+            kept.insert(child.title);
+        else
+            removeNode(child);
+    }
+    for (const QString& name : names) {
+        if (!kept.contains(name))
+            insertFolderNode(folder, name);
+    }
+}
+
+void FolderTreeModel::syncBranch(Node& folder)
+{
+    syncSubfolders(folder);
+    for (const auto& child : folder.children) {
+        if (child->read)
+            syncBranch(*child);
+    }
 }
 
 FolderTreeModel::Node* FolderTreeModel::childFolder(const Node& folder, const QString& name) const
@@ -396,21 +484,39 @@ FolderTreeModel::Node* FolderTreeModel::childFolder(const Node& folder, const QS
 
 FolderTreeModel::Node* FolderTreeModel::followPath(const QString& path, bool read)
 {
-    Node* node = bestRootFor(path);
-    if (!node)
-        return nullptr;
+    Node* root = bestRootFor(path);
+    return root ? followPathFrom(*root, path, read) : nullptr;
+}
+
+FolderTreeModel::Node* FolderTreeModel::followPathFrom(Node& root, const QString& path, bool read)
+{
+    Node* node = &root;
     const QStringList names = path.mid(node->path.size()).split(u'/', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (read)
             readSubfolders(*node);
         Node* child = childFolder(*node, name);
-        if (!child && read && QFileInfo(childPath(node->path, name)).isDir())
+        if (!child && read && isShownName(name) && QFileInfo(childPath(node->path, name)).isDir())
             child = nodeOf(insertFolderNode(*node, name));
         if (!child)
             return nullptr;
         node = child;
     }
     return node;
+}
+
+std::vector<FolderTreeModel::Node*> FolderTreeModel::nodesOf(const QString& path)
+{
+    std::vector<Node*> nodes;
+    for (int row = 0; row < folderRootCount_; ++row) {
+        Node& root = *invisibleRoot_->children[std::size_t(row)];
+        const bool contains = path == root.path || path.startsWith(childPath(root.path, {}));
+        if (!contains)
+            continue;
+        if (Node* node = followPathFrom(root, path, false))
+            nodes.push_back(node);
+    }
+    return nodes;
 }
 
 QModelIndex FolderTreeModel::insertFolderNode(Node& parent, const QString& name)
@@ -550,7 +656,7 @@ void FolderTreeModel::annotationCounted(const QString& folder, int count, qint64
 void FolderTreeModel::announceChange(const QString& folder)
 {
     std::vector<const Node*> nodes;
-    if (const Node* node = followPath(folder, false))
+    for (const Node* node : nodesOf(folder))
         nodes.push_back(node);
     for (const auto& favorite : nodeOf(favoritesIndex())->children) {
         if (favorite->path == folder)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace glimmora {
 
@@ -22,7 +23,8 @@ class PictureExtensions;
 enum class FolderNodeKind { Folder, List, Favorites, Favorite };
 
 // The folder tree: the root folders with their subfolders, read from the file system when a
-// folder is first expanded; a node for each special picture list while that list is not empty;
+// folder is first expanded and read again when told that it changed (hidden folders, whose names
+// begin with ".", only when asked for); a node for each special picture list while that list is not empty;
 // the favourites node with one child per favourite. Each node may carry an annotation: the
 // number of pictures of its list or of favourites, or for a folder the count and size of its
 // pictures, which a worker thread computes the first time a view asks for it.
@@ -79,6 +81,22 @@ public:
     QModelIndex addFavorite(const QString& folder);
     void removeFavorite(const QModelIndex& favorite);
 
+    // Folders whose names begin with "." are left out unless shown; changing it reads every
+    // folder read so far again.
+    void setHiddenFoldersShown(bool shown);
+    bool hiddenFoldersShown() const { return hiddenFoldersShown_; }
+
+    // The folder changed on disk: every node of it (under each root that holds it) takes its
+    // subfolders as they are now, and its pictures are counted again.
+    void rereadFolder(const QString& path);
+    // Every folder read so far takes its subfolders as they are now, and every folder counted
+    // so far is counted again.
+    void rereadAll();
+    // The folder's subfolders (and theirs) may change unnoticed while it is closed: they are
+    // read again when it next opens (rereadIfStale).
+    void markStale(const QModelIndex& folder);
+    void rereadIfStale(const QModelIndex& folder);
+
     // Annotations of folders (`ShellTreeJpegInfo`); list and favourites counts are always shown.
     void setFolderAnnotations(bool shown);
     // Counts the folder's pictures again; the old annotation stays until the new one arrives.
@@ -96,10 +114,21 @@ private:
     Node* nodeOf(const QModelIndex& index) const;
     QModelIndex indexOf(const Node* node) const;
     void readSubfolders(Node& folder);
+    // The subfolders the tree shows of the folder on disk, in the tree's order.
+    QStringList subfolderNames(const QString& folder) const;
+    bool isShownName(const QString& name) const;
+    // Brings a read folder's children in line with the disk: new subfolders are added, gone ones
+    // removed; the nodes that stay keep their own children.
+    void syncSubfolders(Node& folder);
+    // The folder and every read folder below it.
+    void syncBranch(Node& folder);
     Node* childFolder(const Node& folder, const QString& name) const;
     // The folder's node as far as the tree holds it; with read set, folders on the way are read
     // and a folder made since is added.
     Node* followPath(const QString& path, bool read);
+    Node* followPathFrom(Node& root, const QString& path, bool read);
+    // The folder's nodes under every root that holds it, without reading anything.
+    std::vector<Node*> nodesOf(const QString& path);
     QModelIndex insertFolderNode(Node& parent, const QString& name);
     int sortedRow(const Node& parent, const QString& title, const Node* leaving) const;
     bool renameFolder(Node& folder, const QString& name);
@@ -119,6 +148,7 @@ private:
     QCollator collator_;
     std::array<QIcon, 6> icons_;  // by FolderIcon
     bool folderAnnotations_ = true;
+    bool hiddenFoldersShown_ = false;
     QHash<QString, QString> annotations_;
     mutable QSet<QString> requested_;
     // Last member: it stops before anything it reports to is gone.

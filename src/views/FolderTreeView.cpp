@@ -78,6 +78,7 @@ FolderTreeView::FolderTreeView(SettingsStore& settings, const PictureExtensions&
     viewport()->setAcceptDrops(true);
 
     model_->setFolderAnnotations(settings.getBool(QStringLiteral("ShellTreeJpegInfo"), true));
+    model_->setHiddenFoldersShown(settings.getBool(QStringLiteral("ShowHiddenFolders"), false));
     FavoriteList favorites;
     favorites.load(settings);
     model_->setFavorites(favorites);
@@ -95,6 +96,18 @@ FolderTreeView::FolderTreeView(SettingsStore& settings, const PictureExtensions&
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &FolderTreeView::fitColumnWidthSoon);
     connect(this, &QTreeView::expanded, this, &FolderTreeView::fitColumnWidthSoon);
     connect(this, &QTreeView::collapsed, this, &FolderTreeView::fitColumnWidthSoon);
+    // Only open folders are watched: a closed one is read again when it opens.
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& folder) {
+        rereadQuietly([this, folder] { model_->rereadIfStale(folder); });
+        watchOpenFoldersSoon();
+    });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& folder) {
+        model_->markStale(folder);
+        watchOpenFoldersSoon();
+    });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &FolderTreeView::watchOpenFoldersSoon);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, &FolderTreeView::watchOpenFoldersSoon);
+    connect(&watcher_, &FolderWatcher::foldersChanged, this, &FolderTreeView::foldersChanged);
 
     expand(model_->index(0, 0));
 }
@@ -142,6 +155,16 @@ void FolderTreeView::setFolderAnnotations(bool shown)
     model_->setFolderAnnotations(shown);
     viewport()->update();
     fitColumnWidthSoon();
+}
+
+void FolderTreeView::setHiddenFoldersShown(bool shown)
+{
+    rereadQuietly([this, shown] { model_->setHiddenFoldersShown(shown); });
+}
+
+void FolderTreeView::rereadAll()
+{
+    rereadQuietly([this] { model_->rereadAll(); });
 }
 
 void FolderTreeView::store(SettingsStore& settings) const { model_->favorites().store(settings); }
@@ -346,6 +369,65 @@ void FolderTreeView::makeCurrentQuietly(const QModelIndex& node)
     choosingQuietly_ = true;
     setCurrentIndex(node);
     choosingQuietly_ = false;
+}
+
+void FolderTreeView::rereadQuietly(const std::function<void()>& reread)
+{
+    const QModelIndex before = currentIndex();
+    const bool wasFolder = before.isValid() && model_->kindOf(before) == FolderNodeKind::Folder;
+    const QString path = wasFolder ? model_->pathOf(before) : QString();
+    const bool quiet = choosingQuietly_;
+    choosingQuietly_ = true;
+    reread();
+    choosingQuietly_ = quiet;
+    if (!wasFolder || model_->pathOf(currentIndex()) == path)
+        return;
+    for (QString above = QFileInfo(path).path(); !above.isEmpty(); above = QFileInfo(above).path()) {
+        const QModelIndex folder = model_->findFolder(above);
+        if (folder.isValid()) {
+            makeCurrentQuietly(folder);
+            return;
+        }
+        if (above == u"/")
+            return;
+    }
+}
+
+void FolderTreeView::foldersChanged(const QStringList& folders)
+{
+    rereadQuietly([this, &folders] {
+        for (const QString& folder : folders)
+            model_->rereadFolder(folder);
+    });
+}
+
+void FolderTreeView::watchOpenFoldersSoon()
+{
+    if (watchUpdatePending_)
+        return;
+    watchUpdatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        watchUpdatePending_ = false;
+        watchOpenFolders();
+    });
+}
+
+void FolderTreeView::watchOpenFolders()
+{
+    QStringList folders;
+    collectOpenFolders({}, folders);
+    watcher_.watch(folders);
+}
+
+void FolderTreeView::collectOpenFolders(const QModelIndex& parent, QStringList& folders) const
+{
+    for (int row = 0; row < model_->rowCount(parent); ++row) {
+        const QModelIndex node = model_->index(row, 0, parent);
+        if (model_->kindOf(node) != FolderNodeKind::Folder || !isExpanded(node))
+            continue;
+        folders.append(model_->pathOf(node));
+        collectOpenFolders(node, folders);
+    }
 }
 
 void FolderTreeView::expandTo(const QModelIndex& node)

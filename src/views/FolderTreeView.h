@@ -4,10 +4,13 @@
 #include "FolderTreeModel.h"
 
 #include "catalogue/FolderPictureIndex.h"
+#include "catalogue/FolderWatcher.h"
 #include "catalogue/PictureList.h"
 
 #include <QPersistentModelIndex>
 #include <QTreeView>
+
+#include <functional>
 
 class QMenu;
 
@@ -20,12 +23,14 @@ class SettingsStore;
 // The folder tree of the selection view, through which the user chooses the folder whose
 // pictures the window shows, a special list, or a favourite; with the folder commands and the
 // favourite commands on the right mouse button. Choosing a node tells the window by a signal;
-// going to a folder from the program (goToFolder) only shows it in the tree.
+// going to a folder from the program (goToFolder) only shows it in the tree. The open folders
+// are watched, so that folders made, removed or renamed outside the program show at once.
 class FolderTreeView : public QTreeView {
     Q_OBJECT
 
 public:
-    // Reads `ShellTreeJpegInfo` and `FavoritesList`; stores the favourites when destroyed.
+    // Reads `ShellTreeJpegInfo`, `ShowHiddenFolders` and `FavoritesList`; stores the favourites
+    // when destroyed.
     FolderTreeView(SettingsStore& settings, const PictureExtensions& extensions, PromptService& prompts,
                    const QList<FolderRoot>& roots = standardFolderRoots(), QWidget* parent = nullptr);
     ~FolderTreeView() override;
@@ -44,6 +49,11 @@ public:
     void setListCount(ListKind kind, int count);
     bool selectList(ListKind kind);
     void setFolderAnnotations(bool shown);
+    void setHiddenFoldersShown(bool shown);
+    // Reads every folder shown again and counts their pictures again.
+    void rereadAll();
+    // The open folders, whose changes the tree follows.
+    QStringList watchedFolders() const { return watcher_.watched(); }
 
     void store(SettingsStore& settings) const;
 
@@ -90,6 +100,13 @@ private:
     QMenu* folderMenu(const QModelIndex& folder);
     QMenu* favoriteMenu(const QModelIndex& favorite);
     void makeCurrentQuietly(const QModelIndex& node);
+    // Changes the tree to what the disk holds without choosing anything: a current folder that
+    // went gives its place to the nearest folder above it that is still there.
+    void rereadQuietly(const std::function<void()>& reread);
+    void foldersChanged(const QStringList& folders);
+    void watchOpenFoldersSoon();
+    void watchOpenFolders();
+    void collectOpenFolders(const QModelIndex& parent, QStringList& folders) const;
     void expandTo(const QModelIndex& node);
     void fitColumnWidthSoon();
     void fitColumnWidth();
@@ -100,6 +117,8 @@ private:
     FolderPictureIndex pictureIndex_;
     bool choosingQuietly_ = false;
     bool widthFitPending_ = false;
+    FolderWatcher watcher_;
+    bool watchUpdatePending_ = false;
 };
 
 } // namespace glimmora

@@ -10,6 +10,7 @@
 #include "SettingColour.h"
 
 #include "catalogue/FormatRegistry.h"
+#include "catalogue/PictureInformation.h"
 #include "core/SettingsStore.h"
 #include "core/StringTable.h"
 #include "imaging/caches/CacheCapacities.h"
@@ -18,10 +19,8 @@
 #include "imaging/thumbnails/ThumbnailPicture.h"
 #include "imaging/thumbnails/ThumbnailTile.h"
 #include "imaging/thumbnails/ThumbnailWorker.h"
-#include "jpeg/PictureDate.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QPainter>
 #include <QScreen>
 
@@ -75,16 +74,6 @@ private:
     std::shared_ptr<State> state_;
     const FormatRegistry* formats_;
 };
-
-// What the status line says about the picture under the mouse.
-QString informationTextOf(const QString& path, const FormatRegistry& formats)
-{
-    const std::unique_ptr<PictureFormat> format = formats.createFor(path);
-    if (!format)
-        return {};
-    const QFileInfo file(path);
-    return format->informationText(path, file.size(), pictureDateTexts(file.lastModified()).shortText);
-}
 
 } // namespace
 
@@ -415,7 +404,7 @@ void OverviewPage::hoveredItemChanged(const QModelIndex& index)
         return;
     }
     const QString path = model_->path(index.row());
-    emit statusText(informationTextOf(path, formats_));
+    emit statusText(pictureInformationText(path, formats_));
     if (!largePreviewBox_->isChecked())
         return;
     QWidget* viewport = grid_->viewport();

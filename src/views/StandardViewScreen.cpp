@@ -235,8 +235,10 @@ void StandardViewScreen::paintEvent(QPaintEvent*) {
 }
 
 void StandardViewScreen::reloadAll() {
-    // The settings may have changed: the caches were emptied for it.
+    // The settings may have changed: the caches were emptied for it, and the picture shown was
+    // made with the old ones.
     view_->readPictureSettings();
+    view_->reload();
     refresh();
 }
 

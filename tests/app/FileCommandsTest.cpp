@@ -209,10 +209,10 @@ TEST_F(FileCommandsTest, TheQuestionNamesTheFolderOnlyWhenEveryPictureGoes)
 
     ASSERT_EQ(deleteQuestions.size(), 2);
     EXPECT_EQ(deleteQuestions[0], QStringLiteral("Are you sure to delete all pictures of the folder \"%1\"?\n"
-                                                 "If possible, all pictures will be moved to the recycle bin.")
+                                                 "If possible, all pictures will be moved to the trash.")
                                       .arg(source));
     EXPECT_EQ(deleteQuestions[1], QStringLiteral("Are you sure to delete the 11 pictures?\n"
-                                                 "If possible, the pictures will be moved to the recycle bin."));
+                                                 "If possible, the pictures will be moved to the trash."));
     EXPECT_EQ(current.count(), 12);
 }
 

@@ -92,7 +92,7 @@ TEST(GeneralSettingItems, EveryOptionOnceInTheOrderOfItsGroup)
         QStringLiteral("33651: TransformModifyExifImage TransformMakeCopy SetOrientationFlag ResetOrientationFlag"),
         QStringLiteral("33652: Interpolator"),
         QStringLiteral("33076: CopyOriginal PicturesWithAudio PreviewCacheSize PictureCacheSize PictureListExtension "
-                       "ShowSplitLines ShellTreeJpegInfo ControlButtonsInFullscreen UserSelect "
+                       "ShowSplitLines ShellTreeJpegInfo ShowHiddenFolders ControlButtonsInFullscreen UserSelect "
                        "PicturetextInFullscreen UseImageApp ImageApp UseWorkingFolder WorkingFolder"),
     };
     QList<int> groups;

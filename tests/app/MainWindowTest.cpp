@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, OpensTheStoredScreenOrTheStandardView)
     } cases[] = {
         {0, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
         {2, S::DetailView, {QStringLiteral("Detail view (Alt+9)"), folderTitle}},
-        {12, S::Gamma, {QStringLiteral("Gamma")}},
+        {11, S::Transfer, {QStringLiteral("Transfer")}},
         {16, S::StandardView, {QStringLiteral("Standard view (Alt+7)"), folderTitle}},
     };
     for (const auto& c : cases) {
@@ -121,9 +121,9 @@ TEST_F(MainWindowTest, SettingsPagesShareATabBarAndEscapeClosesThem)
     EXPECT_EQ(tabs->count(), 7);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Settings"));
 
-    tabs->setCurrentIndex(3);
-    EXPECT_EQ(window->displayState().screen(), S::Gamma);
-    EXPECT_EQ(shownText(*window), QStringLiteral("Gamma\n\nnot available yet"));
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(window->displayState().screen(), S::Transfer);
+    EXPECT_EQ(shownText(*window), QStringLiteral("Transfer\n\nnot available yet"));
 
     window->command(Command::Escape)->trigger();
     EXPECT_EQ(window->displayState().screen(), S::SideBySideView);
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, SettingsPagesShareATabBarAndEscapeClosesThem)
 
     // F9 returns to the page shown last.
     window->command(Command::SettingsPage)->trigger();
-    EXPECT_EQ(window->displayState().screen(), S::Gamma);
+    EXPECT_EQ(window->displayState().screen(), S::Transfer);
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheTaskPanelFirst)

@@ -41,20 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"OnePicture",
                      {picturesIn(QStringLiteral("/p/"), 1), false, ListKind::Folder, 12},
                      QStringLiteral("Are you sure to delete the picture \"IMG_1.JPG\"?\n"
-                                    "If possible, the picture will be moved to the recycle bin.")},
+                                    "If possible, the picture will be moved to the trash.")},
         QuestionCase{"AllOfAFolder",
                      {picturesIn(QStringLiteral("/p/"), 12), false, ListKind::Folder, 12},
                      QStringLiteral("Are you sure to delete all pictures of the folder \"/p/\"?\n"
-                                    "If possible, all pictures will be moved to the recycle bin.")},
+                                    "If possible, all pictures will be moved to the trash.")},
         QuestionCase{"AllButOneOfAFolder",
                      {picturesIn(QStringLiteral("/p/"), 11), false, ListKind::Folder, 12},
                      QStringLiteral("Are you sure to delete the 11 pictures?\n"
-                                    "If possible, the pictures will be moved to the recycle bin.")},
+                                    "If possible, the pictures will be moved to the trash.")},
         QuestionCase{"AllOfASearchResult",
                      {picturesIn(QStringLiteral("/p/"), 2) + picturesIn(QStringLiteral("/q/"), 1), false,
                       ListKind::SearchResult, 3},
                      QStringLiteral("Are you sure to delete the 3 pictures?\n"
-                                    "If possible, the pictures will be moved to the recycle bin.")}),
+                                    "If possible, the pictures will be moved to the trash.")}),
     [](const testing::TestParamInfo<QuestionCase>& info) { return info.param.name; });
 
 class DeleteConfirmationTest : public testing::Test {

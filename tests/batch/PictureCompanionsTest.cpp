@@ -43,5 +43,21 @@ TEST(PictureCompanionsTest, AVideoHasItsPreviewAndSoundButAPreviewIsNotItsOwnCom
     EXPECT_TRUE(PictureCompanions::of(preview).preview.isEmpty());
 }
 
+TEST(PictureCompanionsTest, TheFinderReadsEachFolderOnceAndFindsWhatWasThere)
+{
+    TempFolder folder;
+    const QString first = folder.write(QStringLiteral("one/IMG_1.JPG"));
+    const QString firstSound = folder.write(QStringLiteral("one/img_1.wav"));
+    const QString second = folder.write(QStringLiteral("one/IMG_2.JPG"));
+    const QString other = folder.write(QStringLiteral("two/IMG_1.JPG"));
+    CompanionFinder finder;
+
+    EXPECT_EQ(finder.of(first).existing(), QStringList{firstSound});
+    // Written after the folder was read: the finder keeps to what it listed.
+    folder.write(QStringLiteral("one/IMG_2.wav"));
+    EXPECT_TRUE(finder.of(second).existing().isEmpty());
+    EXPECT_TRUE(finder.of(other).existing().isEmpty());
+}
+
 } // namespace
 } // namespace glimmora

@@ -111,7 +111,7 @@ TEST_F(PictureTransferTaskTest, CancelInTheQuestionStopsTheRunAsNotCompleted)
 
     EXPECT_EQ(replacedNames(), QStringList{QStringLiteral("a.jpg")});
     EXPECT_FALSE(task.completed());
-    EXPECT_EQ(statuses, QStringList{QStringLiteral("The picture \"a.jpg\" (1 KB, 1 from 4)\nwill be copied to \"%1\".")
+    EXPECT_EQ(statuses, QStringList{QStringLiteral("The picture \"a.jpg\" (1 KB, 1 of 4)\nwill be copied to \"%1\".")
                                         .arg(target)});
 }
 

@@ -54,6 +54,38 @@ TEST(SafeFileMoveTest, CopyReplacesOnlyWhenAskedAndLeavesNoTemporaryFile)
               QStringList{QStringLiteral("a.jpg")});
 }
 
+// Sizes around the copy buffer, and a file larger than it.
+class SafeFileCopySizeTest : public testing::TestWithParam<qint64> {};
+
+TEST_P(SafeFileCopySizeTest, CopiesEveryByte)
+{
+    TempFolder folder;
+    QByteArray content(GetParam(), Qt::Uninitialized);
+    for (qsizetype index = 0; index < content.size(); ++index)
+        content[index] = char(index * 7 + index / 251);
+    const QString source = folder.write(QStringLiteral("a.jpg"), content);
+    const QString target = folder.file(QStringLiteral("out/a.jpg"));
+    QDir().mkpath(folder.file(QStringLiteral("out")));
+
+    ASSERT_TRUE(copyFile(source, target, ExistingTarget::Keep));
+    EXPECT_EQ(contentOf(target), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SafeFileCopySizeTest,
+                         testing::Values(0, 1, (1 << 20) - 1, 1 << 20, (1 << 20) + 17, 3 * (1 << 20) + 5));
+
+TEST(SafeFileMoveTest, AFailedCopyLeavesNoFileBehind)
+{
+    TempFolder folder;
+    const QString target = folder.file(QStringLiteral("out/a.jpg"));
+    QDir().mkpath(folder.file(QStringLiteral("out")));
+
+    EXPECT_FALSE(copyFile(folder.file(QStringLiteral("missing.jpg")), target, ExistingTarget::Keep));
+    // A folder can be opened but not read as a file.
+    EXPECT_FALSE(copyFile(folder.makeFolder(QStringLiteral("folder.jpg")), target, ExistingTarget::Keep));
+    EXPECT_TRUE(QDir(folder.file(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(SafeFileMoveTest, MoveAcrossFileSystemsCopiesThenRemovesTheSource)
 {
     TempFolder disk;

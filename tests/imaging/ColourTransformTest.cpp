@@ -166,5 +166,41 @@ TEST(DeviceTransforms, TransformTakenOutlivesARebuild)
     expectPixelNear(red, {0, 255, 0});
 }
 
+TEST(DeviceTransforms, ProfileFileCheckNamesWhatIsWrong)
+{
+    TempFolder folder;
+    const struct {
+        const char* name;
+        QString path;
+        DeviceProfileProblem problem;
+    } cases[] = {
+        {"RGB profile", folder.write(QStringLiteral("monitor.icc"), test::swappedPrimariesProfile()),
+         DeviceProfileProblem::None},
+        {"CMYK profile", folder.write(QStringLiteral("press.icc"), test::rotatedInksProfile()),
+         DeviceProfileProblem::NotRgbProfile},
+        {"text", folder.write(QStringLiteral("notes.icc"), "no profile"), DeviceProfileProblem::NotRgbProfile},
+        {"empty file", folder.write(QStringLiteral("empty.icm")), DeviceProfileProblem::NotRgbProfile},
+        {"missing file", folder.file(QStringLiteral("gone.icc")), DeviceProfileProblem::Unreadable},
+        {"folder", folder.makeFolder(QStringLiteral("profiles.icc")), DeviceProfileProblem::Unreadable},
+    };
+    for (const auto& sample : cases)
+        EXPECT_EQ(checkDeviceProfile(sample.path), sample.problem) << sample.name;
+}
+
+TEST(DeviceTransforms, ProfileSettingsOfEachDeviceAreTheirOwn)
+{
+    SettingsStore settings{ProgramFolders{}};
+    storeDeviceProfileSetting(settings, ColourDevice::Display, {true, QStringLiteral("/profiles/monitor.icc")});
+    storeDeviceProfileSetting(settings, ColourDevice::Printer, {false, QStringLiteral("/profiles/printer.icc")});
+
+    EXPECT_TRUE(settings.getBool(QStringLiteral("UseDisplayProfile"), false));
+    EXPECT_EQ(settings.getText(QStringLiteral("DisplayProfile")), QStringLiteral("/profiles/monitor.icc"));
+    EXPECT_EQ(settings.getText(QStringLiteral("PrinterProfile")), QStringLiteral("/profiles/printer.icc"));
+    EXPECT_EQ(deviceProfileSetting(settings, ColourDevice::Display),
+              (DeviceProfileSetting{true, QStringLiteral("/profiles/monitor.icc")}));
+    EXPECT_EQ(deviceProfileSetting(settings, ColourDevice::Printer),
+              (DeviceProfileSetting{false, QStringLiteral("/profiles/printer.icc")}));
+}
+
 } // namespace
 } // namespace glimmora

@@ -79,6 +79,33 @@ TEST(DeadPixelsTest, SettingsListIsCleanedAndWrittenBack)
     EXPECT_EQ(deadPixelsToRepair(settings), expected);
 }
 
+TEST(DeadPixelsTest, StoredListAndItsUseAreReadBack)
+{
+    SettingsStore settings{ProgramFolders{}};
+    settings.setText(QStringLiteral("CCDlist"), QStringLiteral("8,8,2,2,0,0,0,;"));
+    const QList<DeadPixel> stored = {{8, 8, 1, 1, -1, -1, -1}, {3000, 2000, 10, 10, 255, -1, -1}};
+
+    storeDeadPixelList(settings, stored);
+    setDeadPixelListInUse(settings, true);
+
+    EXPECT_EQ(settings.getText(QStringLiteral("CCDList")), QStringLiteral("8,8,1,1,-1,-1,-1,;3000,2000,10,10,255,-1,-1,;"));
+    // The older spelling would bring back what the list no longer holds.
+    EXPECT_EQ(settings.getText(QStringLiteral("CCDlist")), QString());
+    EXPECT_TRUE(settings.getBool(QStringLiteral("UseCCDlist"), false));
+    EXPECT_EQ(deadPixelsToRepair(settings), stored);
+
+    setDeadPixelListInUse(settings, false);
+    EXPECT_FALSE(deadPixelListInUse(settings));
+    EXPECT_TRUE(deadPixelsToRepair(settings).isEmpty());
+}
+
+TEST(DeadPixelsTest, AddingKeepsEachEntryOnce)
+{
+    QList<DeadPixel> pixels = {{8, 8, 1, 1, -1, -1, -1}};
+    addDeadPixels(pixels, {{8, 8, 2, 1, -1, -1, -1}, {8, 8, 1, 1, -1, -1, -1}, {8, 8, 2, 1, -1, -1, -1}});
+    EXPECT_EQ(pixels, (QList<DeadPixel>{{8, 8, 1, 1, -1, -1, -1}, {8, 8, 2, 1, -1, -1, -1}}));
+}
+
 // A picture of these red values (green and blue 0), rows from the top.
 PixelImage redPicture(const std::vector<std::vector<int>>& reds)
 {

@@ -60,5 +60,26 @@ TEST(GammaTablesTest, MonitorAndPrinterGammaComeFromTheirOwnSettings)
     EXPECT_TRUE(Gamma{}.isIdentity());
 }
 
+TEST(GammaTablesTest, StoredGammaIsReadBackAndOneHundredIsNotKept)
+{
+    SettingsStore settings{ProgramFolders{}};
+    storeMonitorGamma(settings, {150, 100, 20});
+    storePrinterGamma(settings, {100, 501, 500});
+
+    EXPECT_EQ(settings.getInt(QStringLiteral("MonitorGammaR"), -1), 150);
+    EXPECT_EQ(settings.getInt(QStringLiteral("MonitorGammaB"), -1), 20);
+    // A value of 100 equals the default, and one outside the tables counts as 100.
+    EXPECT_EQ(settings.getInt(QStringLiteral("MonitorGammaG"), -1), -1);
+    EXPECT_EQ(settings.getInt(QStringLiteral("PrinterGammaR"), -1), -1);
+    EXPECT_EQ(settings.getInt(QStringLiteral("PrinterGammaG"), -1), -1);
+    EXPECT_EQ(settings.getInt(QStringLiteral("PrinterGammaB"), -1), 500);
+
+    storeMonitorGamma(settings, {150, 100, 20});
+    const Gamma monitor = monitorGamma(settings);
+    EXPECT_EQ(monitor.red, 150);
+    EXPECT_EQ(monitor.green, 100);
+    EXPECT_EQ(monitor.blue, 20);
+}
+
 } // namespace
 } // namespace glimmora

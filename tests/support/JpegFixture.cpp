@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPoint>
 
 #include <stdexcept>
 
@@ -88,6 +89,15 @@ QByteArray encodeJpeg(const QImage& picture, int quality)
     if (!writer.write(picture))
         throw std::runtime_error("cannot encode the test picture: " + writer.errorString().toStdString());
     return bytes;
+}
+
+QByteArray darkFrameJpeg(int width, int height, const QList<QPoint>& whitePixels)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (const QPoint& white : whitePixels)
+        picture.setPixel(white, qRgb(255, 255, 255));
+    return encodeJpeg(picture, 100);
 }
 
 QByteArray withSegmentAfterStart(const QByteArray& jpeg, const QByteArray& segment)

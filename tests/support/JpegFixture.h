@@ -4,6 +4,7 @@
 #include <QList>
 
 class QImage;
+class QPoint;
 
 #include <optional>
 
@@ -23,6 +24,10 @@ QByteArray exifSegment(const QByteArray& tiff);
 
 // A picture written as a JPEG file's bytes by Qt's writer.
 QByteArray encodeJpeg(const QImage& picture, int quality = 95);
+// A black picture with white pixels at the given places, as a camera takes it with the lens cap
+// on, written at the highest quality so that the white pixels keep their places and no
+// neighbour turns bright.
+QByteArray darkFrameJpeg(int width, int height, const QList<QPoint>& whitePixels);
 // The JPEG with the segment placed right after its SOI marker.
 QByteArray withSegmentAfterStart(const QByteArray& jpeg, const QByteArray& segment);
 // The JPEG with an EXIF block that holds only the orientation flag.

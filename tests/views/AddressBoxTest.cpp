@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ protected:
         box->setOpener([this](const QString& text) { opened.append(text); });
         QObject::connect(box.get(), &AddressBox::folderRequested,
                          [this](const QString& folder) { requested.append(folder); });
+        QObject::connect(box.get(), &AddressBox::folderMissing,
+                         [this](const QString& path) { missing.append(path); });
     }
 
     QStringList offered() const
@@ -36,6 +39,7 @@ protected:
     std::unique_ptr<AddressBox> box;
     QStringList opened;
     QStringList requested;
+    QStringList missing;
 };
 
 TEST_F(AddressBoxTest, ColonRForgetsTheHistory)
@@ -64,6 +68,23 @@ TEST_F(AddressBoxTest, AFolderIsRequestedAndOtherTextsAreOpened)
     EXPECT_EQ(opened, (QStringList{QStringLiteral("HTTPS://EXAMPLE.ORG"), QStringLiteral("report.pdf")}));
     EXPECT_EQ(offered(), (QStringList{QStringLiteral("/earlier"), QStringLiteral("https://example.org"),
                                       folder.path(), QStringLiteral("report.pdf")}));
+}
+
+TEST_F(AddressBoxTest, APathToNothingIsReportedAndNeverOpened)
+{
+    const test::TempFolder folder;
+    const QString document = folder.write(QStringLiteral("notes.txt"), "notes");
+    const QString gone = folder.file(QStringLiteral("gone"));
+
+    box->confirm(gone + u'/');
+    box->confirm(QUrl::fromLocalFile(folder.file(QStringLiteral("also gone"))).toString());
+    box->confirm(QStringLiteral("~/no such folder here"));
+    box->confirm(document);
+
+    EXPECT_EQ(missing, (QStringList{gone, folder.file(QStringLiteral("also gone")),
+                                    QDir::homePath() + QStringLiteral("/no such folder here")}));
+    EXPECT_EQ(opened, QStringList{document}) << "an existing file is the desktop's to open";
+    EXPECT_TRUE(requested.isEmpty());
 }
 
 } // namespace

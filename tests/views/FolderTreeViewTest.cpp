@@ -9,6 +9,7 @@
 #include "core/StringTable.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -78,6 +80,12 @@ protected:
         return titles;
     }
     QStringList rootTitles() { return childTitles({}); }
+    // Expands the folder as the user does: the shown view reads it when it lays itself out.
+    void open(const QModelIndex& folder)
+    {
+        view().expand(folder);
+        view().doItemsLayout();
+    }
 
     test::TempFolder top;
     PictureExtensions extensions;
@@ -101,20 +109,142 @@ TEST_F(FolderTree, ReadsSubfoldersWhenAFolderIsExpanded)
     // As when the view is first shown.
     view().doItemsLayout();
     const QModelIndex root = rootIndex();
-    EXPECT_EQ(childTitles(root), (QStringList{QStringLiteral(".hidden"), QStringLiteral("2"), QStringLiteral("10"),
-                                              QStringLiteral("empty")}))
-        << "the view expands the first root";
+    EXPECT_EQ(childTitles(root), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("empty")}))
+        << "the view expands the first root; hidden folders are left out";
 
-    const QModelIndex ten = tree.index(2, 0, root);
+    const QModelIndex ten = tree.index(1, 0, root);
     EXPECT_TRUE(tree.hasChildren(ten));
     EXPECT_EQ(tree.rowCount(ten), 0) << "read only when expanded";
     view().expand(ten);
     EXPECT_EQ(childTitles(ten), QStringList{QStringLiteral("deeper")});
     EXPECT_EQ(tree.pathOf(tree.index(0, 0, ten)), clean(top.file(QStringLiteral("10/deeper"))));
 
-    const QModelIndex empty = tree.index(3, 0, root);
+    const QModelIndex empty = tree.index(2, 0, root);
     view().expand(empty);
     EXPECT_FALSE(tree.hasChildren(empty));
+}
+
+TEST_F(FolderTree, HiddenFoldersShowOnlyWhenAskedFor)
+{
+    top.makeFolder(QStringLiteral(".cache/inner"));
+    top.makeFolder(QStringLiteral("visible"));
+    const QString hidden = clean(top.file(QStringLiteral(".cache")));
+    view().doItemsLayout();
+
+    EXPECT_EQ(childTitles(rootIndex()), QStringList{QStringLiteral("visible")});
+    EXPECT_FALSE(view().goToFolder(hidden)) << "not even on the way to a folder";
+
+    view().setHiddenFoldersShown(true);
+    EXPECT_EQ(childTitles(rootIndex()), (QStringList{QStringLiteral(".cache"), QStringLiteral("visible")}));
+    ASSERT_TRUE(view().goToFolder(hidden));
+    EXPECT_EQ(view().currentFolderPath(), hidden);
+
+    view().setHiddenFoldersShown(false);
+    EXPECT_EQ(childTitles(rootIndex()), QStringList{QStringLiteral("visible")});
+    EXPECT_TRUE(chosenFolders.isEmpty()) << "the tree changes without opening another folder";
+
+    tree.reset();
+    settings.setBool(QStringLiteral("ShowHiddenFolders"), true, false);
+    view().doItemsLayout();
+    EXPECT_EQ(childTitles(rootIndex()), (QStringList{QStringLiteral(".cache"), QStringLiteral("visible")}))
+        << "the setting is read when the tree is made";
+}
+
+TEST_F(FolderTree, FoldersMadeAndRemovedOutsideShowUnderEveryRootThatHoldsThem)
+{
+    const QString inner = top.makeFolder(QStringLiteral("inner"));
+    top.makeFolder(QStringLiteral("inner/old"));
+    roots.append(FolderRoot{QStringLiteral("inner"), clean(inner), FolderIcon::Drive});
+    view().doItemsLayout();
+    // "inner" below the first root, and the second root.
+    const QPersistentModelIndex innerBelowTop = model().index(0, 0, rootIndex());
+    const QPersistentModelIndex innerRoot = model().index(1, 0);
+    open(innerBelowTop);
+    open(innerRoot);
+    const auto innerChildren = [&] { return std::pair{childTitles(innerBelowTop), childTitles(innerRoot)}; };
+    const QStringList before{QStringLiteral("old")};
+    ASSERT_EQ(innerChildren(), std::pair(before, before));
+    // The tree starts watching once the events of the expansion have been handled.
+    ASSERT_TRUE(test::waitUntil([&] { return view().watchedFolders().contains(clean(inner)); }));
+
+    ASSERT_TRUE(QDir(inner).mkdir(QStringLiteral("new")));
+    ASSERT_TRUE(QDir(inner).rmdir(QStringLiteral("old")));
+
+    const QStringList expected{QStringLiteral("new")};
+    EXPECT_TRUE(test::waitUntil([&] { return innerChildren() == std::pair{expected, expected}; }));
+    EXPECT_TRUE(chosenFolders.isEmpty());
+}
+
+TEST_F(FolderTree, OnlyOpenFoldersAreWatched)
+{
+    top.makeFolder(QStringLiteral("a/b/c"));
+    top.makeFolder(QStringLiteral("d"));
+    const QModelIndex a = folderIndex(QStringLiteral("a"));
+    const QModelIndex b = folderIndex(QStringLiteral("a/b"));
+    const auto watched = [this] {
+        QStringList folders = view().watchedFolders();
+        folders.sort();
+        return folders;
+    };
+
+    view().expand(a);
+    view().expand(b);
+    EXPECT_TRUE(test::waitUntil([&] {
+        return watched() == QStringList{clean(top.path()), clean(top.file(QStringLiteral("a"))),
+                                        clean(top.file(QStringLiteral("a/b")))};
+    }));
+
+    view().collapse(a);
+    EXPECT_TRUE(test::waitUntil([&] { return watched() == QStringList{clean(top.path())}; }))
+        << "a closed folder hides its open subfolders";
+}
+
+TEST_F(FolderTree, AClosedFolderIsReadAgainWhenItOpens)
+{
+    top.makeFolder(QStringLiteral("a/first"));
+    const QModelIndex a = folderIndex(QStringLiteral("a"));
+    open(a);
+    view().collapse(a);
+
+    top.makeFolder(QStringLiteral("a/second"));
+    open(a);
+
+    EXPECT_EQ(childTitles(a), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+}
+
+TEST_F(FolderTree, RereadingAllFindsNewFoldersAndCountsAgain)
+{
+    top.makeFolder(QStringLiteral("a/first"));
+    top.write(QStringLiteral("pictures/1.jpg"), QByteArray(2048, 'a'));
+    const QModelIndex pictures = folderIndex(QStringLiteral("pictures"));
+    const QModelIndex a = folderIndex(QStringLiteral("a"));
+    open(a);
+    view().collapse(a);
+    const auto annotation = [&pictures] { return pictures.data(Role::AnnotationRole).toString(); };
+    ASSERT_TRUE(waitUntil(model(), [&] { return annotation() == folderAnnotation({1, 2}); }));
+
+    top.makeFolder(QStringLiteral("a/second"));
+    top.makeFolder(QStringLiteral("new"));
+    top.write(QStringLiteral("pictures/2.jpg"), QByteArray(2048, 'b'));
+    view().rereadAll();
+
+    EXPECT_EQ(childTitles(a), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(childTitles(rootIndex()), (QStringList{QStringLiteral("a"), QStringLiteral("new"),
+                                                      QStringLiteral("pictures")}));
+    EXPECT_TRUE(waitUntil(model(), [&] { return annotation() == folderAnnotation({2, 4}); }));
+}
+
+TEST_F(FolderTree, TheChosenFolderRemovedOutsideGivesWayToTheFolderAboveIt)
+{
+    const QString doomed = top.makeFolder(QStringLiteral("a/b/doomed"));
+    top.makeFolder(QStringLiteral("a/b/sibling"));
+    ASSERT_TRUE(view().goToFolder(doomed));
+
+    ASSERT_TRUE(QDir(doomed).removeRecursively());
+    view().rereadAll();
+
+    EXPECT_EQ(view().currentFolderPath(), clean(top.file(QStringLiteral("a/b"))));
+    EXPECT_TRUE(chosenFolders.isEmpty()) << "no other folder is opened in its place";
 }
 
 TEST_F(FolderTree, GoesToANestedFolderQuietly)

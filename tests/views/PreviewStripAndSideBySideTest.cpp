@@ -1,3 +1,4 @@
+#include "views/PictureView.h"
 #include "views/PreviewStrip.h"
 #include "views/SideBySideView.h"
 #include "views/StandardViewScreen.h"
@@ -5,6 +6,7 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "core/SettingsStore.h"
+#include "imaging/caches/LivePictures.h"
 #include "imaging/formats/BuiltInFormats.h"
 #include "support/JpegFixture.h"
 #include "support/TempFolder.h"
@@ -115,6 +117,29 @@ TEST_F(PictureViewsTest, StandardViewShowsTheEmptyListMessageInsteadOfTheStrip) 
     observers.tellAll([](PictureObserver& observer) { observer.reloadAll(); });
     EXPECT_TRUE(screen.strip().isVisibleTo(&screen));
     screen.grab().toImage().save(QStringLiteral("/tmp/standard-view.png"));
+}
+
+TEST_F(PictureViewsTest, StandardViewDrawsItsPictureAgainWithNewSettings) {
+    QImage grey(160, 120, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    current.entries().add(folder.write(QStringLiteral("grey.jpg"), test::encodeJpeg(grey, 100)));
+    current.entries().setCurrentIndex(0);
+    StandardViewScreen screen(listOf(current), marked, settings, formats, &observers);
+    screen.resize(500, 400);
+    screen.show();
+    screen.activate(1);
+    PictureView& view = screen.pictureView();
+    const auto middle = [&view] { return view.shownFrame().pixelColor(view.width() / 2, view.height() / 2); };
+    ASSERT_TRUE(waitUntil([&] { return view.isPictureThere() && near(middle(), QColor(128, 128, 128)); }))
+        << middle().name().toStdString();
+
+    // As a change of the gamma settings tells the caches and the views.
+    settings.setInt(QStringLiteral("MonitorGammaR"), 300, 100);
+    LivePictures::process().clearAll();
+    observers.tellAll([](PictureObserver& observer) { observer.reloadAll(); });
+
+    // 255 × (128 / 255)^(1 / 3) is 202.
+    EXPECT_TRUE(waitUntil([&] { return near(middle(), QColor(202, 128, 128)); })) << middle().name().toStdString();
 }
 
 TEST_F(PictureViewsTest, SideBySideHoldsAPictureWhileTheOtherHalfFollows) {

@@ -409,13 +409,17 @@ const CommandGlyph commandGlyphs[] = {
     {Command::SideBySideView, sideBySideView},
 };
 
-Glyph glyphOf(int commandNumber)
+const CommandGlyph* findGlyph(int commandNumber)
 {
     const auto found = std::find_if(std::begin(commandGlyphs), std::end(commandGlyphs),
                                     [commandNumber](const CommandGlyph& entry) { return entry.commandNumber == commandNumber; });
-    if (found == std::end(commandGlyphs))
-        return star();
-    return found->draw();
+    return found == std::end(commandGlyphs) ? nullptr : found;
+}
+
+Glyph glyphOf(int commandNumber)
+{
+    const CommandGlyph* found = findGlyph(commandNumber);
+    return found ? found->draw() : star();
 }
 
 QPixmap paint(const Glyph& glyph, int size)
@@ -443,6 +447,8 @@ QIcon iconOf(const Glyph& glyph)
 } // namespace
 
 QIcon commandIcon(int commandNumber) { return iconOf(glyphOf(commandNumber)); }
+
+bool hasCommandGlyph(int commandNumber) { return findGlyph(commandNumber) != nullptr; }
 
 QIcon menuIcon() { return iconOf(menuLines()); }
 

@@ -8,6 +8,8 @@ namespace glimmora {
 // pixels; Qt derives the disabled look. A number without a glyph of its own gets the glyph of
 // the buttons that carry a command chosen by the user.
 QIcon commandIcon(int commandNumber);
+// Whether the command has a glyph of its own.
+bool hasCommandGlyph(int commandNumber);
 // The glyph of the button that opens the program's menu.
 QIcon menuIcon();
 

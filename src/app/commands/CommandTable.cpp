@@ -313,4 +313,6 @@ bool commandEnabled(int id, const CommandState& state)
     return command && command->enabled(state);
 }
 
+bool functionPluginsEnabled(const CommandState& state) { return selectionOnPictures(state); }
+
 } // namespace glimmora

@@ -158,4 +158,7 @@ const CommandInfo* findCommand(int id);
 // Whether the command is available in this state. Unknown commands never are.
 bool commandEnabled(int id, const CommandState& state);
 
+// Whether the functions of the function plug-ins are available: they work on the selection.
+bool functionPluginsEnabled(const CommandState& state);
+
 } // namespace glimmora

@@ -80,6 +80,17 @@ QMenu* createProgramMenu(const CommandActions& actions, const std::function<void
     return menu;
 }
 
+void addFunctionPluginMenu(QMenu& programMenu, const QList<QAction*>& functions)
+{
+    if (functions.isEmpty())
+        return;
+    auto* menu = new QMenu(text(33607), &programMenu);
+    menu->addActions(functions);
+    // The groups' menus come first, then the separator before the window's own items.
+    QAction* afterGroups = programMenu.actions().value(programMenuGroups().size());
+    programMenu.insertMenu(afterGroups, menu);
+}
+
 QList<int> pictureMenuCommands(bool withSelectAll)
 {
     QList<int> numbers{RotateLeft,   RotateRight, AutoRotate, Mirror,      Greyscale,     0,

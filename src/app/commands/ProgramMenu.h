@@ -25,6 +25,8 @@ QMenu* createCommandMenu(const QString& title, const QList<int>& numbers, const 
 // The program's menu behind the toolbar's menu button: every command with a text, grouped, so
 // that a command whose key the window manager keeps for itself still has a place to run from.
 QMenu* createProgramMenu(const CommandActions& actions, const std::function<void()>& refresh, QWidget* parent);
+// Adds the functions of the function plug-ins to the program's menu, after the command groups.
+void addFunctionPluginMenu(QMenu& programMenu, const QList<QAction*>& functions);
 
 // The menus of the picture lists: the picture menu (without "Select all" where a view shows one
 // picture at a time), the marker menu and the hold menu of the side-by-side view.

@@ -23,6 +23,8 @@ public:
     QAction* action(int number) const;
     // Replaces the effect the command had.
     void setEffect(int number, std::function<void()> effect);
+    // Whether the command does anything: a command without an effect is not built yet.
+    bool hasEffect(int number) const { return effects_.contains(number); }
     // Carries the command out when its rule allows it and it has an effect; returns whether it
     // was carried out.
     bool run(int number);

@@ -2,8 +2,7 @@
 
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/PictureFormat.h"
-#include "imaging/pixels/PixelImageConversion.h"
-#include "imaging/thumbnails/ThumbnailPicture.h"
+#include "imaging/thumbnails/PreviewWorker.h"
 #include "jpeg/PictureDate.h"
 
 #include <QFileInfo>
@@ -14,11 +13,7 @@ namespace glimmora {
 
 QPixmap picturePreview(const QString& path, const FormatRegistry& formats, QSize box)
 {
-    ThumbnailPicture picture;
-    picture.setBox(box);
-    if (!picture.load(path, formats) || !picture.isLoaded())
-        return {};
-    return QPixmap::fromImage(toQImage(picture.pixels()));
+    return QPixmap::fromImage(previewImage(path, formats, box));
 }
 
 QString pictureInformation(const QString& path, const FormatRegistry& formats)

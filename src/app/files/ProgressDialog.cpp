@@ -1,10 +1,9 @@
 #include "ProgressDialog.h"
 
-#include "PicturePreview.h"
-
 #include "batch/PictureTransferTask.h"
 #include "batch/TransferTexts.h"
 #include "core/SettingsStore.h"
+#include "imaging/thumbnails/PreviewWorker.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +25,7 @@ ProgressDialog::ProgressDialog(PictureTransferTask& task, SettingsStore& setting
     : QDialog(parent),
       task_(task),
       settings_(settings),
-      formats_(formats),
+      previews_(std::make_unique<PreviewWorker>(formats, previewBox)),
       preview_(new QLabel(this)),
       status_(new QLabel(this)),
       previewShown_(new QCheckBox(QStringLiteral("Display preview"), this)),
@@ -61,10 +60,9 @@ ProgressDialog::ProgressDialog(PictureTransferTask& task, SettingsStore& setting
     connect(cancel_, &QPushButton::clicked, this, &ProgressDialog::reject);
     connect(previewShown_, &QCheckBox::toggled, this, &ProgressDialog::setPreviewShown);
     connect(&task_, &BackgroundTask::stepDone, this, [this](int, const QString& status) { stepDone(status); });
-    connect(&task_, &PictureTransferTask::pictureCopied, this,
-            [this](const QString&, const QString& to) { pictureArrived(to); });
-    connect(&task_, &PictureTransferTask::pictureMoved, this,
-            [this](const QString&, const QString& to) { pictureArrived(to); });
+    connect(previews_.get(), &PreviewWorker::ready, this, [this](const QString&, const QImage& picture) {
+        showPreview(picture);
+    });
     connect(&task_, &BackgroundTask::ended, this, &QDialog::accept);
 
     previewShown_->setChecked(settings.getBool(previewKey, true));
@@ -74,6 +72,9 @@ ProgressDialog::ProgressDialog(PictureTransferTask& task, SettingsStore& setting
 ProgressDialog::~ProgressDialog()
 {
     task_.stopAndWait();
+    task_.setPreview(nullptr);
+    // No picture arrives while the window is taken apart.
+    previews_->stopAndWait();
     settings_.setBool(previewKey, previewShown_->isChecked(), true);
 }
 
@@ -103,23 +104,23 @@ void ProgressDialog::showEvent(QShowEvent* event)
 
 void ProgressDialog::stepDone(const QString& status)
 {
-    if (!status.isEmpty()) {
+    if (!status.isEmpty())
         status_->setText(status);
-        preview_->clear();
-    }
     progress_->setValue(progress_->value() + 1);
 }
 
-void ProgressDialog::pictureArrived(const QString& path)
+void ProgressDialog::showPreview(const QImage& picture)
 {
+    // A picture decoded before the preview was switched off may still come.
     if (previewShown_->isChecked())
-        preview_->setPixmap(picturePreview(path, formats_, previewBox));
+        preview_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void ProgressDialog::setPreviewShown(bool shown)
 {
     // Without the preview the status text takes its place.
     preview_->setVisible(shown);
+    task_.setPreview(shown ? previews_.get() : nullptr);
     if (!shown)
         preview_->clear();
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -12,11 +14,13 @@ namespace glimmora {
 
 class FormatRegistry;
 class PictureTransferTask;
+class PreviewWorker;
 class SettingsStore;
 
-// The copy and move window: runs the task on its thread while it shows the picture on its way,
-// its status and the progress, and closes when the task has ended. Cancel stops the run before
-// the next picture. The task's questions appear over the window while it waits for them.
+// The copy and move window: runs the task on its thread while it shows the pictures that arrive
+// (as many as the preview worker decodes in time), the status and the progress, and closes when
+// the task has ended. Cancel stops the run before the next picture. The task's questions appear
+// over the window while it waits for them.
 class ProgressDialog : public QDialog {
     Q_OBJECT
 
@@ -40,12 +44,12 @@ protected:
 
 private:
     void stepDone(const QString& status);
-    void pictureArrived(const QString& path);
+    void showPreview(const QImage& picture);
     void setPreviewShown(bool shown);
 
     PictureTransferTask& task_;
     SettingsStore& settings_;
-    const FormatRegistry& formats_;
+    const std::unique_ptr<PreviewWorker> previews_;
     QLabel* preview_;
     QLabel* status_;
     QCheckBox* previewShown_;

@@ -122,6 +122,7 @@ QList<SettingGroup> generalSettingGroups()
              textItem(32972, "PictureListExtension", SettingKind::Text, 40139),
              booleanItem(33080, "ShowSplitLines", true, 40225),
              booleanItem(33196, "ShellTreeJpegInfo", true),
+             booleanItem(33720, "ShowHiddenFolders", false),
              booleanItem(33018, "ControlButtonsInFullscreen", false, 40195),
              booleanItem(33551, "UserSelect", true, 40464),
              booleanItem(33274, "PicturetextInFullscreen", true, 40361),

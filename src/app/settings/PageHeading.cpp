@@ -13,20 +13,25 @@ constexpr int titleGrowth = 4;
 
 } // namespace
 
-void addPageHeading(QBoxLayout& layout, int titleText, int introductionText)
+void addPageHeading(QBoxLayout& layout, const QString& title, const QString& introduction)
 {
-    auto* title = new QLabel(text(titleText));
-    QFont titleFont = title->font();
+    auto* titleLabel = new QLabel(title);
+    QFont titleFont = titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() + titleGrowth);
-    title->setFont(titleFont);
+    titleLabel->setFont(titleFont);
 
-    auto* introduction = new QLabel(text(introductionText));
-    introduction->setWordWrap(true);
+    auto* introductionLabel = new QLabel(introduction);
+    introductionLabel->setWordWrap(true);
 
-    layout.addWidget(title);
-    layout.addWidget(introduction);
-    layout.addSpacing(introduction->fontMetrics().lineSpacing() / 2);
+    layout.addWidget(titleLabel);
+    layout.addWidget(introductionLabel);
+    layout.addSpacing(introductionLabel->fontMetrics().lineSpacing() / 2);
+}
+
+void addPageHeading(QBoxLayout& layout, int titleText, int introductionText)
+{
+    addPageHeading(layout, text(titleText), text(introductionText));
 }
 
 } // namespace glimmora

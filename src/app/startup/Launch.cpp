@@ -21,6 +21,7 @@ namespace {
 void runMainWindow(ProgramSession& session, StartRequests requests)
 {
     MainWindow window(session.settings, session.reader, session.extensions, session.formats, std::move(requests));
+    window.setFunctionPlugins(session.plugins.functionPlugins());
     std::unique_ptr<SplashWindow> splash;
     if (window.opensWithSplash()) {
         splash = std::make_unique<SplashWindow>(window.openingArea(), QDate::currentDate());

@@ -7,9 +7,19 @@
 #include "views/AddressBox.h"
 #include "views/FolderTreeView.h"
 
+#include "core/MessageFormat.h"
+#include "core/PromptService.h"
+#include "core/StringTable.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace glimmora {
+namespace {
+
+constexpr int folderMissingText = 33623;
+
+} // namespace
 
 FolderNavigation::FolderNavigation(MainWindow& window, PictureLists& lists, FolderTreeView& folderTree,
                                    AddressBox& addressBox)
@@ -17,6 +27,11 @@ FolderNavigation::FolderNavigation(MainWindow& window, PictureLists& lists, Fold
 {
     QObject::connect(&addressBox_, &AddressBox::folderRequested, &addressBox_,
                      [this](const QString& folder) { goToAddress(folder); });
+    QObject::connect(&addressBox_, &AddressBox::folderMissing, &addressBox_, [this](const QString& path) {
+        window_.prompts().warn(formatMessage(text(folderMissingText), {u'"' + path + u'"'}));
+    });
+    QObject::connect(&listWatcher_, &FolderWatcher::foldersChanged, &listWatcher_,
+                     [this](const QStringList& folders) { listFoldersChanged(folders); });
     QObject::connect(&folderTree_, &FolderTreeView::folderChosen, &folderTree_,
                      [this](const QString& folder, bool includeSubfolders) {
                          chooseFolder(folder, includeSubfolders);
@@ -33,6 +48,7 @@ void FolderNavigation::openFolder(const QString& chosenFolder, bool includeSubfo
     const QString folder = chosenFolder.isEmpty() ? QString() : QDir::cleanPath(chosenFolder);
     lists_.readFolder(folder, includeSubfolders, index, folderTree_.pictureIndex());
     window_.setCurrentList(lists_.folderList());
+    listWatcher_.watch(lists_.shownFolders());
     addressBox_.showFolder(folder);
     if (!folder.isEmpty() && QDir::cleanPath(folderTree_.currentFolderPath()) != folder)
         folderTree_.goToFolder(folder);
@@ -68,7 +84,8 @@ void FolderNavigation::afterTreeChoice()
 
 void FolderNavigation::goToAddress(const QString& folder)
 {
-    if (!folderTree_.goToFolder(folder))
+    // A folder the tree leaves out (a hidden one) opens all the same.
+    if (!folderTree_.goToFolder(folder) && !QFileInfo(folder).isDir())
         return;
     openFolder(folder, false, -1);
     if (window_.displayState().pictureOnly())
@@ -83,6 +100,25 @@ void FolderNavigation::followFolderRename(const QString& oldPath, const QString&
         return;
     const QString moved = newPath + lists_.folder().mid(oldPath.size());
     openFolder(moved, lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
+}
+
+void FolderNavigation::rereadFolderList(bool onlyWhenChanged)
+{
+    if (lists_.folder().isEmpty())
+        return;
+    const bool changed = lists_.rereadFolder();
+    listWatcher_.watch(lists_.shownFolders());
+    if (lists_.folderListIsCurrent() && (changed || !onlyWhenChanged))
+        window_.setCurrentList(lists_.folderList());
+}
+
+void FolderNavigation::listFoldersChanged(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        folderTree_.folderModel().refreshAnnotation(folder);
+    // Another list is shown: the folder list is read again when its folder is chosen again.
+    if (lists_.folderListIsCurrent())
+        rereadFolderList(true);
 }
 
 void FolderNavigation::updateListNodes()

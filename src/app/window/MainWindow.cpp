@@ -5,6 +5,7 @@
 #include "ScreenValues.h"
 #include "SelectionView.h"
 
+#include "app/commands/FunctionPluginCommands.h"
 #include "app/commands/ProgramMenu.h"
 #include "app/commands/ToolbarStrip.h"
 #include "app/commands/WindowCommands.h"
@@ -12,7 +13,11 @@
 #include "app/files/FileCommands.h"
 #include "app/output/OutputCommands.h"
 #include "app/properties/PropertiesCommands.h"
+#include "app/settings/ColourProfilesPage.h"
+#include "app/settings/DeadPixelsPage.h"
 #include "app/settings/FormatsPage.h"
+#include "app/settings/GammaPage.h"
+#include "app/settings/GammaTestPatternWindow.h"
 #include "app/settings/GeneralSettingsPage.h"
 #include "app/show/PictureShowCommands.h"
 #include "app/sound/MediaSoundOutput.h"
@@ -26,6 +31,7 @@
 #include "catalogue/FormatRegistry.h"
 #include "catalogue/MarkedList.h"
 #include "catalogue/PictureFormat.h"
+#include "catalogue/PictureInformation.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/SelectionText.h"
 #include "catalogue/TaskMessageRouting.h"
@@ -33,12 +39,14 @@
 #include "core/StringTable.h"
 #include "imaging/caches/LivePictures.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -65,16 +73,20 @@ const QString picturesWithAudioKey = QStringLiteral("PicturesWithAudio");
 const QString userSelectKey = QStringLiteral("UserSelect");
 const QString optionsSelectionKey = QStringLiteral("OptionsSelection");
 const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
+const QString hiddenFoldersKey = QStringLiteral("ShowHiddenFolders");
 
 constexpr int commandRefreshMilliseconds = 250;
 
-// The user's pictures folder, or the documents folder when there is none.
+// The user's pictures folder, or the documents folder when there is none, or the home folder
+// when neither exists.
 QString picturesFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 // The text of one selected picture names its sizes, which change with the file (a rotation):
@@ -143,6 +155,7 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         if (isVisible() && !isMinimized()) {
             updateCommands();
             followSelection();
+            followCurrentPicture();
         }
     });
     commandRefreshTimer_.start();
@@ -177,9 +190,9 @@ void MainWindow::createWidgets()
     auto* strip = new ToolbarStrip(
         settings_, [this](int number) { return command(number); }, [this](int number) { return runCommand(number); },
         central);
-    strip->addMenuButton(createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); },
-                                           strip),
-                         QStringLiteral("All commands"));
+    programMenu_ =
+        createProgramMenu([this](int number) { return command(number); }, [this] { updateCommands(); }, strip);
+    strip->addMenuButton(programMenu_, QStringLiteral("All commands"));
     addressBox_ = new AddressBox(settings_, strip);
     strip->addAddressBox(addressBox_);
     toolbarStrip_ = strip;
@@ -208,7 +221,9 @@ QWidget* MainWindow::createSelectionView()
     folderTree_ = new FolderTreeView(settings_, extensions_, prompts_);
     connect(folderTree_, &FolderTreeView::propertiesRequested, this,
             [this](const QString& folder) { showFolderProperties(folder, extensions_, prompts_, this); });
-    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true));
+    taskPane_ = new TaskPane(tasks_, settings_.getList(startSectionsKey, QLatin1Char(';'), true),
+                             {[this](int number) { return command(number); },
+                              [this](int number) { return commands_->hasEffect(number); }});
     selectionView_ = new SelectionView(folderTree_, taskPane_);
     connect(selectionView_, &QSplitter::splitterMoved, this, &MainWindow::rememberSelectionViewSizes);
     return selectionView_;
@@ -232,6 +247,7 @@ void MainWindow::createCommands()
     addEffect(Command::Refresh, &MainWindow::refresh);
     addEffect(Command::PictureInformationOverlay, &MainWindow::nextExifInfoInPicture);
     addEffect(Command::SplitPanorama, &MainWindow::splitPanorama);
+    addEffect(Command::GammaTest, &MainWindow::showGammaTestPattern);
     addEffect(Command::Exit, &MainWindow::exit);
     commands_->setEffect(Command::PictureOnly, [this] { displayModes_.togglePictureOnly(); });
     commands_->setEffect(Command::DisplayInFullScreen, [this] { displayModes_.displayInFullScreen(); });
@@ -331,6 +347,18 @@ void MainWindow::updateCommands()
         return;
     commands_->update();
     command(Command::HoldPicture)->setChecked(listScreens_->isHoldChecked());
+    if (functionCommands_)
+        functionCommands_->update(commandState());
+    if (taskPane_)
+        taskPane_->updateLinks();
+}
+
+void MainWindow::setFunctionPlugins(const QList<FunctionPlugin>& functions)
+{
+    functionCommands_ = std::make_unique<FunctionPluginCommands>(*this, formats_, functions);
+    addFunctionPluginMenu(*programMenu_, functionCommands_->actions());
+    taskPane_->setFunctionLinks(functionCommands_->actions());
+    updateCommands();
 }
 
 bool MainWindow::runMouseCommand(Qt::MouseButton button)
@@ -428,10 +456,32 @@ void MainWindow::createScreenMakers()
         connect(page, &GeneralSettingsPage::settingStored, this, &MainWindow::settingStored);
         return page;
     });
-    setScreenMaker(ScreenValue::PictureFormats, [this] {
-        // A format's settings may change how its pictures decode.
-        return new FormatsPage(formats_, settings_, prompts_, [this] { broadcaster_->refreshAll(true); });
+    // The pages below change how pictures decode or look: the caches drop what they hold.
+    const auto refreshViews = [this] { broadcaster_->refreshAll(true); };
+    setScreenMaker(ScreenValue::DeadPixels, [this, refreshViews] {
+        return new DeadPixelsPage(
+            settings_, prompts_, formats_, [this] { return lists_.current().selection().paths(); }, refreshViews);
     });
+    setScreenMaker(ScreenValue::Gamma, [this, refreshViews] {
+        return new GammaPage(settings_, refreshViews, [this] { showGammaTestPattern(); });
+    });
+    setScreenMaker(ScreenValue::ColorProfiles, [this, refreshViews] {
+        return new ColourProfilesPage(settings_, prompts_, refreshViews, ColourProfilesPage::profileFileDialog(this));
+    });
+    setScreenMaker(ScreenValue::PictureFormats, [this, refreshViews] {
+        return new FormatsPage(formats_, settings_, prompts_, refreshViews);
+    });
+}
+
+void MainWindow::showGammaTestPattern()
+{
+    if (!gammaTestPattern_) {
+        gammaTestPattern_ = new GammaTestPatternWindow([this] { setScreen(ScreenValue::Gamma); }, this);
+        gammaTestPattern_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    gammaTestPattern_->show();
+    gammaTestPattern_->raise();
+    gammaTestPattern_->activateWindow();
 }
 
 void MainWindow::settingStored(const QString& key)
@@ -440,6 +490,8 @@ void MainWindow::settingStored(const QString& key)
         pictureSound_.setPicturesWithAudio(settings_.getBool(picturesWithAudioKey, true));
     else if (key == folderAnnotationsKey)
         folderTree_->setFolderAnnotations(settings_.getBool(folderAnnotationsKey, true));
+    else if (key == hiddenFoldersKey)
+        folderTree_->setHiddenFoldersShown(settings_.getBool(hiddenFoldersKey, false));
     displayModes_.settingStored(key);
     updateCommands();
 }
@@ -581,8 +633,9 @@ void MainWindow::showSideBySideView() { setScreen(ScreenValue::SideBySideView); 
 void MainWindow::refresh()
 {
     broadcaster_->refreshAll(true);
-    if (lists_.folderListIsCurrent() && !lists_.folder().isEmpty())
-        openFolder(lists_.folder(), lists_.folderIncludesSubfolders(), lists_.folderList().entries().currentIndex());
+    folderTree_->rereadAll();
+    if (lists_.folderListIsCurrent())
+        navigation_->rereadFolderList();
 }
 
 void MainWindow::nextExifInfoInPicture()
@@ -646,6 +699,19 @@ void MainWindow::followSelection()
     commentCommands_->followSelection(shownSelection_);
 }
 
+void MainWindow::followCurrentPicture()
+{
+    const PathArray& entries = lists_.current().entries();
+    const int index = entries.currentIndex();
+    QString current = index >= 0 && index < entries.count() ? entries.get(index) : QString();
+    QString stamp = current.isEmpty() ? QString() : fileStamp({current});
+    if (current == detailedPicture_ && stamp == detailedPictureStamp_)
+        return;
+    detailedPicture_ = std::move(current);
+    detailedPictureStamp_ = std::move(stamp);
+    taskPane_->showDetails(detailedPicture_.isEmpty() ? QString() : pictureInformationText(detailedPicture_, formats_));
+}
+
 void MainWindow::choosePicture(int index)
 {
     PathArray& entries = lists_.current().entries();
@@ -660,6 +726,7 @@ void MainWindow::showCurrentPicture()
 {
     listScreens_->showPicture(lists_.current().entries().currentIndex());
     updateCommands();
+    followCurrentPicture();
 }
 
 std::pair<QString, Qt::Alignment> MainWindow::emptyListMessage() const
@@ -737,7 +804,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
         if (!atKeyReceiver)
             break;
-        if (addressBoxTakesKey(watched, *static_cast<QKeyEvent*>(event)))
+        if (editBoxTakesReturn(watched, *static_cast<QKeyEvent*>(event)))
             return true;
         if (screenInput_.offerKey(*static_cast<QKeyEvent*>(event)))
             return true;
@@ -764,12 +831,18 @@ void MainWindow::pointerMoved(const QMouseEvent& move)
         showSelectionView(*shown);
 }
 
-// The address box opens what was typed into it on Return, which is otherwise the window's key.
-bool MainWindow::addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const
+// Return is otherwise the key of the window's Enter command. The address box opens what was typed
+// into it.
+bool MainWindow::editBoxTakesReturn(QObject* receiver, QKeyEvent& key)
 {
     const bool returnKey = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!returnKey || key.modifiers() != Qt::NoModifier || !widget || !addressBox_->isAncestorOf(widget))
+    if (!returnKey || key.modifiers() != Qt::NoModifier || !widget)
+        return false;
+    // An edit box (also a table cell's) ends its edit with the key, unless a default button
+    // around it is there for Enter to press.
+    const bool editBox = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget);
+    if (!addressBox_->isAncestorOf(widget) && !(editBox && !defaultButtonFor(widget)))
         return false;
     key.accept();
     return true;
@@ -822,9 +895,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::storeSettings()
 {
     state_.store(settings_, saveGeometry());
-    settings_.setInt(lastPictureIndexKey, lists_.current().entries().currentIndex(), 0, SettingsStore::Validate::Yes);
-    // The folder tree's stand-in: the folder shown is the folder last used.
-    settings_.setText(lastUsedFolderKey, lists_.folder());
+    // The folder shown last opens at the next start at the picture chosen in it. A run that
+    // showed no folder (only the pictures of the command line, say) keeps the one stored before.
+    if (!lists_.folder().isEmpty()) {
+        settings_.setInt(lastPictureIndexKey, lists_.folderList().entries().currentIndex(), 0,
+                         SettingsStore::Validate::Yes);
+        settings_.setText(lastUsedFolderKey, lists_.folder());
+    }
     settings_.setList(startSectionsKey, taskPane_->startSections(), QLatin1Char(';'), true);
     folderTree_->store(settings_);
     addressBox_->store(settings_);

@@ -20,6 +20,7 @@
 #include "core/TaskList.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -29,6 +30,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QSplitter;
 class QWheelEvent;
@@ -41,6 +43,8 @@ class ContentScreen;
 class FileCommands;
 class FolderTreeView;
 class FormatRegistry;
+class FunctionPluginCommands;
+class GammaTestPatternWindow;
 class ListScreens;
 class OutputCommands;
 class PictureReader;
@@ -50,6 +54,7 @@ class SettingsStore;
 class TaskPane;
 class TransformCommands;
 class WindowCommands;
+struct FunctionPlugin;
 
 // The program's one top-level window: the toolbar strip at the top, the selection view at the
 // left (folder tree above, task pane or task panel below) and the content area, which shows one
@@ -140,6 +145,9 @@ public:
     void setCommandEffect(int number, std::function<void()> effect);
     // Enables the commands as their rules say for the window as it is now.
     void updateCommands();
+    // Offers the functions of the function plug-ins in the program's menu and the task pane.
+    // Called once, before the window opens.
+    void setFunctionPlugins(const QList<FunctionPlugin>& functions);
 
     // A view chose a picture of the current list; the others follow.
     void choosePicture(int index);
@@ -176,7 +184,8 @@ private:
 
     // The input that reaches the window before its widgets and commands.
     void pointerMoved(const QMouseEvent& move);
-    bool addressBoxTakesKey(QObject* receiver, QKeyEvent& key) const;
+    // Return belongs to the address box, and to an edit box that Enter has no default button for.
+    bool editBoxTakesReturn(QObject* receiver, QKeyEvent& key);
     bool offerWheelToScreen(QWheelEvent& wheel);
     // The screen shown while it shows pictures, else null.
     ContentScreen* pictureScreen() const;
@@ -198,6 +207,8 @@ private:
     void refresh();
     void nextExifInfoInPicture();
     void splitPanorama();
+    // Opens the gamma test pattern beside the window, or brings it to the front.
+    void showGammaTestPattern();
     void enter();
     // The button Enter presses for the control with the focus; null when there is none.
     QPushButton* defaultButtonFor(QWidget* focus);
@@ -210,6 +221,8 @@ private:
     void widenSelectionViewFor(const QWidget& panel);
     // The status line and the comment panel hear of a changed selection.
     void followSelection();
+    // The task pane's details show the current picture as its file is now.
+    void followCurrentPicture();
 
     SettingsStore& settings_;
     PictureReader& reader_;
@@ -234,11 +247,15 @@ private:
     TaskPane* taskPane_ = nullptr;
     QStringList shownSelection_;
     QString shownSelectionStamp_;
+    QString detailedPicture_;
+    QString detailedPictureStamp_;
+    QMenu* programMenu_ = nullptr;
     // The status line's text of the selection (how many, or the one picture's sizes).
     QLabel* selectionLine_ = nullptr;
     ContentArea* contentArea_ = nullptr;
     ContentScreen* currentScreen_ = nullptr;
     std::unique_ptr<WindowCommands> commands_;
+    QPointer<GammaTestPatternWindow> gammaTestPattern_;
     WindowPrompts prompts_{this};
     SelectedPictureFacts selectedPictureFacts_;
 
@@ -254,6 +271,7 @@ private:
     std::unique_ptr<TransformCommands> transformCommands_;
     std::unique_ptr<OutputCommands> outputCommands_;
     std::unique_ptr<CommentCommands> commentCommands_;
+    std::unique_ptr<FunctionPluginCommands> functionCommands_;
 };
 
 } // namespace glimmora

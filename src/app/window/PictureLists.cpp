@@ -3,7 +3,10 @@
 #include "catalogue/FolderPictureIndex.h"
 #include "catalogue/PictureReader.h"
 
+#include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace glimmora {
@@ -48,6 +51,48 @@ void PictureLists::readFolder(const QString& folder, bool includeSubfolders, int
         entries.setCurrentIndex(chosen);
         folder_.selectOnly(entries.get(chosen));
     }
+}
+
+bool PictureLists::rereadFolder()
+{
+    if (folderPath_.isEmpty())
+        return false;
+    PathArray& entries = folder_.entries();
+    const QStringList before = entries.paths();
+    const int oldIndex = entries.currentIndex();
+    const QString current = entries.isEmpty() ? QString() : entries.get(oldIndex);
+    reader_.readFolder(folderPath_, includesSubfolders_, folder_);
+
+    const QSet<QString> listed(entries.paths().cbegin(), entries.paths().cend());
+    PathArray& selection = folder_.selection();
+    QSet<QString> gone;
+    for (const QString& path : selection.paths()) {
+        if (!listed.contains(path))
+            gone.insert(path);
+    }
+    selection.removeAllOf(gone);
+    if (entries.isEmpty())
+        return !before.isEmpty();
+    const int found = entries.find(current);
+    const int chosen = found >= 0 ? found : std::clamp(oldIndex, 0, entries.count() - 1);
+    entries.setCurrentIndex(chosen);
+    if (selection.isEmpty())
+        selection.add(entries.get(chosen));
+    return entries.paths() != before;
+}
+
+QStringList PictureLists::shownFolders() const
+{
+    if (folderPath_.isEmpty())
+        return {};
+    QSet<QString> folders{folderPath_};
+    if (includesSubfolders_) {
+        for (const QString& picture : folder_.entries().paths())
+            folders.insert(QFileInfo(picture).path());
+    }
+    QStringList sorted(folders.cbegin(), folders.cend());
+    sorted.sort();
+    return sorted;
 }
 
 bool PictureLists::readDropped(const QStringList& paths)

@@ -42,6 +42,14 @@ public:
     // picture remembered for the folder; the picture of the folder left is remembered. An empty
     // folder empties the folder list. Does not make the folder list current.
     void readFolder(const QString& folder, bool includeSubfolders, int index, FolderPictureIndex& remembered);
+    // Reads the folder of the folder list again, as it is on disk now. The current picture and
+    // the selected pictures stay chosen while they are still there; when the current picture
+    // went, the picture that took its place in the list is chosen. Returns whether the list's
+    // pictures changed.
+    bool rereadFolder();
+    // The folders whose changes the folder list shows: its folder, and with subfolders the
+    // folders its pictures lie in.
+    QStringList shownFolders() const;
     // Files and folders dropped on the window become the drag-and-drop list; returns whether
     // they held pictures (else the list stays as it was).
     bool readDropped(const QStringList& paths);

@@ -10,6 +10,11 @@ namespace glimmora {
 
 namespace {
 
+const QString displayUseKey = QStringLiteral("UseDisplayProfile");
+const QString displayPathKey = QStringLiteral("DisplayProfile");
+const QString printerUseKey = QStringLiteral("UsePrinterProfile");
+const QString printerPathKey = QStringLiteral("PrinterProfile");
+
 struct DeviceTransforms {
     std::mutex guard;
     std::shared_ptr<const ColourTransform> display;
@@ -22,18 +27,29 @@ DeviceTransforms& deviceTransforms()
     return transforms;
 }
 
-std::shared_ptr<const ColourTransform> transformFromSettings(SettingsStore& settings, const QString& useKey,
-                                                             const QString& pathKey)
+const QString& useKey(ColourDevice device) { return device == ColourDevice::Display ? displayUseKey : printerUseKey; }
+
+const QString& pathKey(ColourDevice device)
 {
-    const QString path = settings.getText(pathKey);
+    return device == ColourDevice::Display ? displayPathKey : printerPathKey;
+}
+
+bool isReadableFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable();
+}
+
+std::shared_ptr<const ColourTransform> transformFromSettings(SettingsStore& settings, ColourDevice device)
+{
+    const QString path = settings.getText(pathKey(device));
     if (path.isEmpty())
         return nullptr;
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-        settings.setText(pathKey, QString());
+    if (!isReadableFile(path)) {
+        settings.setText(pathKey(device), QString());
         return nullptr;
     }
-    if (!settings.getBool(useKey, false))
+    if (!settings.getBool(useKey(device), false))
         return nullptr;
     return ColourTransform::fromSrgbToDeviceProfile(path);
 }
@@ -47,13 +63,31 @@ std::shared_ptr<const ColourTransform> current(std::shared_ptr<const ColourTrans
 
 } // namespace
 
+DeviceProfileSetting deviceProfileSetting(SettingsStore& settings, ColourDevice device)
+{
+    return {settings.getBool(useKey(device), false), settings.getText(pathKey(device))};
+}
+
+void storeDeviceProfileSetting(SettingsStore& settings, ColourDevice device, const DeviceProfileSetting& setting)
+{
+    settings.setBool(useKey(device), setting.used, false);
+    settings.setText(pathKey(device), setting.path);
+}
+
+DeviceProfileProblem checkDeviceProfile(const QString& profilePath)
+{
+    if (!isReadableFile(profilePath))
+        return DeviceProfileProblem::Unreadable;
+    if (!ColourTransform::fromSrgbToDeviceProfile(profilePath))
+        return DeviceProfileProblem::NotRgbProfile;
+    return DeviceProfileProblem::None;
+}
+
 void rebuildDeviceTransforms(SettingsStore& settings)
 {
     // Built outside the lock: reading a profile file takes a while, converting threads need not wait.
-    std::shared_ptr<const ColourTransform> display =
-        transformFromSettings(settings, QStringLiteral("UseDisplayProfile"), QStringLiteral("DisplayProfile"));
-    std::shared_ptr<const ColourTransform> printer =
-        transformFromSettings(settings, QStringLiteral("UsePrinterProfile"), QStringLiteral("PrinterProfile"));
+    std::shared_ptr<const ColourTransform> display = transformFromSettings(settings, ColourDevice::Display);
+    std::shared_ptr<const ColourTransform> printer = transformFromSettings(settings, ColourDevice::Printer);
     DeviceTransforms& transforms = deviceTransforms();
     const std::lock_guard lock(transforms.guard);
     transforms.display.swap(display);

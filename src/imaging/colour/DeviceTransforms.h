@@ -2,6 +2,8 @@
 
 #include "ColourTransform.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace glimmora {
@@ -17,6 +19,30 @@ class SettingsStore;
 // and convert with it: what it took stays valid until it lets go, even when a rebuild replaces it
 // meanwhile.
 void rebuildDeviceTransforms(SettingsStore& settings);
+
+enum class ColourDevice { Display, Printer };
+
+// The profile setting of one device: whether it is used, and the profile file.
+struct DeviceProfileSetting {
+    bool used = false;
+    QString path;
+
+    bool operator==(const DeviceProfileSetting&) const = default;
+};
+
+DeviceProfileSetting deviceProfileSetting(SettingsStore& settings, ColourDevice device);
+// Stores the setting as it is; rebuildDeviceTransforms makes it take effect.
+void storeDeviceProfileSetting(SettingsStore& settings, ColourDevice device, const DeviceProfileSetting& setting);
+
+// Why a file cannot serve as a device's profile.
+enum class DeviceProfileProblem {
+    None,
+    // There is no file of that name that can be read.
+    Unreadable,
+    // The file holds no RGB colour profile.
+    NotRgbProfile,
+};
+DeviceProfileProblem checkDeviceProfile(const QString& profilePath);
 
 // Nothing when the display rows stay as they are.
 std::shared_ptr<const ColourTransform> displayTransform();

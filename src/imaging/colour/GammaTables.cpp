@@ -35,6 +35,19 @@ Gamma readGamma(SettingsStore& settings, const QString& keyPrefix)
     return {channel(QLatin1Char('R')), channel(QLatin1Char('G')), channel(QLatin1Char('B'))};
 }
 
+void storeGamma(SettingsStore& settings, const QString& keyPrefix, Gamma gamma)
+{
+    const auto store = [&](QLatin1Char letter, int percent) {
+        settings.setInt(keyPrefix + letter, keptGamma(percent), neutralGamma);
+    };
+    store(QLatin1Char('R'), gamma.red);
+    store(QLatin1Char('G'), gamma.green);
+    store(QLatin1Char('B'), gamma.blue);
+}
+
+const QString monitorGammaPrefix = QStringLiteral("MonitorGamma");
+const QString printerGammaPrefix = QStringLiteral("PrinterGamma");
+
 } // namespace
 
 int keptGamma(int percent)
@@ -48,14 +61,12 @@ const quint8* gammaTable(int percent)
     return tables.bytes.data() + (keptGamma(percent) - lowestGamma) * tableLength;
 }
 
-Gamma monitorGamma(SettingsStore& settings)
-{
-    return readGamma(settings, QStringLiteral("MonitorGamma"));
-}
+Gamma monitorGamma(SettingsStore& settings) { return readGamma(settings, monitorGammaPrefix); }
 
-Gamma printerGamma(SettingsStore& settings)
-{
-    return readGamma(settings, QStringLiteral("PrinterGamma"));
-}
+Gamma printerGamma(SettingsStore& settings) { return readGamma(settings, printerGammaPrefix); }
+
+void storeMonitorGamma(SettingsStore& settings, Gamma gamma) { storeGamma(settings, monitorGammaPrefix, gamma); }
+
+void storePrinterGamma(SettingsStore& settings, Gamma gamma) { storeGamma(settings, printerGammaPrefix, gamma); }
 
 } // namespace glimmora

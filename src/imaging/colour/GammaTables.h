@@ -29,5 +29,8 @@ const quint8* gammaTable(int percent);
 // The gamma for the screen and for printing, from MonitorGammaR/G/B and PrinterGammaR/G/B.
 Gamma monitorGamma(SettingsStore& settings);
 Gamma printerGamma(SettingsStore& settings);
+// Stores the three values; each outside 20..500 is stored as 100.
+void storeMonitorGamma(SettingsStore& settings, Gamma gamma);
+void storePrinterGamma(SettingsStore& settings, Gamma gamma);
 
 } // namespace glimmora

@@ -16,6 +16,7 @@ namespace {
 const QString listKey = QStringLiteral("CCDList");
 // An older spelling of the key; its entries are taken over into the list.
 const QString legacyListKey = QStringLiteral("CCDlist");
+const QString inUseKey = QStringLiteral("UseCCDlist");
 
 // A channel showing a value this close to the listed one (either way, exclusive) is the dead one.
 constexpr int valueTolerance = 25;
@@ -24,13 +25,6 @@ constexpr int mostDarkFramePixels = 250;
 constexpr int brightChannel = 64;
 
 bool isColourValue(int value) { return value >= -1 && value <= 255; }
-
-bool isValid(const DeadPixel& pixel)
-{
-    return pixel.pictureWidth >= 1 && pixel.pictureHeight >= 1 && pixel.x >= 0
-           && pixel.x < pixel.pictureWidth && pixel.y >= 0 && pixel.y < pixel.pictureHeight
-           && isColourValue(pixel.red) && isColourValue(pixel.green) && isColourValue(pixel.blue);
-}
 
 // Seven whole numbers, each followed by "," (the last one may do without it).
 std::optional<DeadPixel> parseEntry(const QString& entry)
@@ -48,17 +42,9 @@ std::optional<DeadPixel> parseEntry(const QString& entry)
             return std::nullopt;
     }
     const DeadPixel pixel{values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
-    if (!isValid(pixel))
+    if (!isValidDeadPixel(pixel))
         return std::nullopt;
     return pixel;
-}
-
-void appendMissing(QList<DeadPixel>& pixels, const QList<DeadPixel>& more)
-{
-    for (const DeadPixel& pixel : more) {
-        if (!pixels.contains(pixel))
-            pixels.append(pixel);
-    }
 }
 
 // Where an entry's pixel lies in a picture of this full size: as listed, transposed when the
@@ -120,6 +106,21 @@ void repairPixel(PixelImage& picture, QSize fullSize, QPoint fullPosition, const
 
 } // namespace
 
+bool isValidDeadPixel(const DeadPixel& pixel)
+{
+    return pixel.pictureWidth >= 1 && pixel.pictureHeight >= 1 && pixel.x >= 0
+           && pixel.x < pixel.pictureWidth && pixel.y >= 0 && pixel.y < pixel.pictureHeight
+           && isColourValue(pixel.red) && isColourValue(pixel.green) && isColourValue(pixel.blue);
+}
+
+void addDeadPixels(QList<DeadPixel>& pixels, const QList<DeadPixel>& more)
+{
+    for (const DeadPixel& pixel : more) {
+        if (!pixels.contains(pixel))
+            pixels.append(pixel);
+    }
+}
+
 QList<DeadPixel> parseDeadPixelList(const QString& text)
 {
     QStringList entries = text.split(QLatin1Char(';'));
@@ -127,7 +128,7 @@ QList<DeadPixel> parseDeadPixelList(const QString& text)
     QList<DeadPixel> pixels;
     for (const QString& entry : entries) {
         if (const std::optional<DeadPixel> pixel = parseEntry(entry))
-            appendMissing(pixels, {*pixel});
+            addDeadPixels(pixels, {*pixel});
     }
     return pixels;
 }
@@ -151,15 +152,24 @@ QString deadPixelListText(const QList<DeadPixel>& pixels)
 QList<DeadPixel> readDeadPixelList(SettingsStore& settings)
 {
     QList<DeadPixel> pixels = parseDeadPixelList(settings.getText(listKey));
-    appendMissing(pixels, parseDeadPixelList(settings.getText(legacyListKey)));
-    settings.setText(listKey, deadPixelListText(pixels));
-    settings.setText(legacyListKey, QString());
+    addDeadPixels(pixels, parseDeadPixelList(settings.getText(legacyListKey)));
+    storeDeadPixelList(settings, pixels);
     return pixels;
 }
 
+void storeDeadPixelList(SettingsStore& settings, const QList<DeadPixel>& pixels)
+{
+    settings.setText(listKey, deadPixelListText(pixels));
+    settings.setText(legacyListKey, QString());
+}
+
+bool deadPixelListInUse(SettingsStore& settings) { return settings.getBool(inUseKey, false); }
+
+void setDeadPixelListInUse(SettingsStore& settings, bool inUse) { settings.setBool(inUseKey, inUse, false); }
+
 QList<DeadPixel> deadPixelsToRepair(SettingsStore& settings)
 {
-    if (!settings.getBool(QStringLiteral("UseCCDlist"), false))
+    if (!deadPixelListInUse(settings))
         return {};
     return readDeadPixelList(settings);
 }

@@ -26,6 +26,12 @@ struct DeadPixel {
     bool operator==(const DeadPixel&) const = default;
 };
 
+// Whether the entry describes a pixel inside a picture of at least 1 × 1, with colours in
+// −1..255; the list keeps no other entries.
+bool isValidDeadPixel(const DeadPixel& pixel);
+// Appends the pixels of more that the list does not hold yet.
+void addDeadPixels(QList<DeadPixel>& pixels, const QList<DeadPixel>& more);
+
 // The entries of a dead-pixel list text: each entry is seven whole numbers (picture width and
 // height, x, y, red, green, blue), each followed by ",", and ends with ";". Entries that do not
 // describe a pixel inside a picture of at least 1 × 1 with colours in −1..255 are dropped, and
@@ -37,6 +43,11 @@ QString deadPixelListText(const QList<DeadPixel>& pixels);
 // The dead-pixel list of the settings, whether or not it is in use (the settings page shows it
 // either way). The cleaned list is written back.
 QList<DeadPixel> readDeadPixelList(SettingsStore& settings);
+// Replaces the list of the settings.
+void storeDeadPixelList(SettingsStore& settings, const QList<DeadPixel>& pixels);
+// Whether pictures are repaired with the list (UseCCDlist).
+bool deadPixelListInUse(SettingsStore& settings);
+void setDeadPixelListInUse(SettingsStore& settings, bool inUse);
 // The list that pictures are repaired with: empty unless the list is in use.
 QList<DeadPixel> deadPixelsToRepair(SettingsStore& settings);
 
