@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace glimmora {
 namespace {
 
@@ -51,17 +53,40 @@ QString lastComponent(const QString& folder)
     return folder.sliced(folder.lastIndexOf(separator, folder.size() - 2) + 1);
 }
 
-// The full path the key stands for in the first folder that fits it, or nothing.
+// The full path the key stands for in the first folder that fits it, or nothing. A folder of the
+// key's own letter case fits best; lists of earlier versions hold keys in lower case.
 QString pathOfKey(const QString& key, const QStringList& folders)
 {
     const qsizetype split = key.indexOf(separator);
     if (split < 0)
         return {};
     const QString keyFolder = key.first(split + 1);
-    const auto found = std::find_if(folders.cbegin(), folders.cend(), [&keyFolder](const QString& folder) {
-        return lastComponent(folder).compare(keyFolder, Qt::CaseInsensitive) == 0;
-    });
+    const auto firstFitting = [&](Qt::CaseSensitivity sensitivity) {
+        return std::find_if(folders.cbegin(), folders.cend(), [&](const QString& folder) {
+            return lastComponent(folder).compare(keyFolder, sensitivity) == 0;
+        });
+    };
+    auto found = firstFitting(Qt::CaseSensitive);
+    if (found == folders.cend())
+        found = firstFitting(Qt::CaseInsensitive);
     return found == folders.cend() ? QString() : *found + key.sliced(split + 1);
+}
+
+// Whether the file the key names beside the picture is another file than the picture: then the
+// key is that file's own, not one an earlier version wrote in lower case for this picture.
+// (On a file system that ignores case both names reach the same file.)
+bool namesAnotherFileBeside(const QString& path, const QString& key)
+{
+    const QString beside = path.first(path.lastIndexOf(separator) + 1) + key.sliced(key.lastIndexOf(separator) + 1);
+    if (beside == path)
+        return false;
+    struct stat besideStatus {};
+    if (::stat(QFile::encodeName(beside).constData(), &besideStatus) != 0)
+        return false;
+    struct stat pictureStatus {};
+    if (::stat(QFile::encodeName(path).constData(), &pictureStatus) != 0)
+        return true;
+    return besideStatus.st_dev != pictureStatus.st_dev || besideStatus.st_ino != pictureStatus.st_ino;
 }
 
 } // namespace
@@ -70,10 +95,9 @@ QString CommentStore::commentKey(const QString& path)
 {
     if (path.size() < 5 || path.size() > longestPath)
         return {};
-    const QString lower = path.toLower();
-    const qsizetype lastSlash = lower.lastIndexOf(separator);
-    const qsizetype keySlash = lastSlash > 0 ? lower.lastIndexOf(separator, lastSlash - 1) : -1;
-    return keySlash < 0 ? lower : lower.sliced(keySlash + 1);
+    const qsizetype lastSlash = path.lastIndexOf(separator);
+    const qsizetype keySlash = lastSlash > 0 ? path.lastIndexOf(separator, lastSlash - 1) : -1;
+    return keySlash < 0 ? path : path.sliced(keySlash + 1);
 }
 
 QString CommentStore::commentFolder(const QString& path)
@@ -93,18 +117,30 @@ QString CommentStore::getComment(const QString& path)
     const QString key = commentKey(path);
     if (key.isEmpty())
         return {};
-    const QMutexLocker lock(&mutex_);
-    const auto stored = contents_.stored.constFind(key);
-    if (stored == contents_.stored.cend())
-        return contents_.list.value(key);
-    addFolderOf(path);
-    return *stored;
+    QString comment;
+    bool folderAdded = false;
+    {
+        const QMutexLocker lock(&mutex_);
+        const QString storedKey = storedKeyOf(path);
+        if (storedKey.isEmpty())
+            return contents_.list.value(key);
+        comment = contents_.stored.value(storedKey);
+        folderAdded = addFolderOf(path);
+    }
+    if (folderAdded)
+        tellChanged();
+    return comment;
 }
 
 void CommentStore::setComment(const QString& path, const QString& comment)
 {
-    const QMutexLocker lock(&mutex_);
-    setCommentLocked(path, comment);
+    bool changed = false;
+    {
+        const QMutexLocker lock(&mutex_);
+        changed = setCommentLocked(path, comment);
+    }
+    if (changed)
+        tellChanged();
 }
 
 void CommentStore::appendComment(const QString& path, const QString& comment)
@@ -113,24 +149,44 @@ void CommentStore::appendComment(const QString& path, const QString& comment)
     const QString addition = commentText(comment);
     if (key.isEmpty() || addition.isEmpty())
         return;
-    const QMutexLocker lock(&mutex_);
-    const QString old = contents_.stored.value(key);
-    contents_.stored.insert(key, old.isEmpty() ? addition : old + u' ' + addition);
-    addFolderOf(path);
+    {
+        const QMutexLocker lock(&mutex_);
+        const QString old = contents_.stored.value(storedKeyOf(path));
+        storeLocked(key, old.isEmpty() ? addition : old + u' ' + addition);
+        addFolderOf(path);
+    }
+    tellChanged();
 }
 
 void CommentStore::copyComment(const QString& from, const QString& to)
 {
-    const QMutexLocker lock(&mutex_);
-    copyCommentLocked(from, to);
+    bool changed = false;
+    {
+        const QMutexLocker lock(&mutex_);
+        changed = !copyCommentLocked(from, to).isEmpty();
+    }
+    if (changed)
+        tellChanged();
 }
 
 void CommentStore::moveComment(const QString& from, const QString& to)
 {
-    const QString fromKey = commentKey(from);
+    bool changed = false;
+    {
+        const QMutexLocker lock(&mutex_);
+        const QString fromKey = copyCommentLocked(from, to);
+        changed = !fromKey.isEmpty();
+        if (changed && fromKey != commentKey(to))
+            removeLocked(fromKey);
+    }
+    if (changed)
+        tellChanged();
+}
+
+void CommentStore::setChangeListener(std::function<void()> listener)
+{
     const QMutexLocker lock(&mutex_);
-    if (copyCommentLocked(from, to) && fromKey != commentKey(to))
-        contents_.stored.remove(fromKey);
+    changeListener_ = std::move(listener);
 }
 
 QString CommentStore::listComment(const QString& path) const
@@ -169,15 +225,15 @@ QStringList CommentStore::findByComment(const QRegularExpression& pattern) const
     }
 
     QStringList paths;
-    QSet<QString> found;  // in lower case
+    QSet<QString> found;
     const auto addMatches = [&](const auto& comments) {
         for (auto comment = comments.cbegin(); comment != comments.cend(); ++comment) {
             if (!pattern.match(comment.value().toLower()).hasMatch())
                 continue;
             const QString path = pathOfKey(comment.key(), snapshot.folders);
-            if (path.isEmpty() || found.contains(path.toLower()))
+            if (path.isEmpty() || found.contains(path))
                 continue;
-            found.insert(path.toLower());
+            found.insert(path);
             paths.append(path);
         }
     };
@@ -205,13 +261,18 @@ void CommentStore::load(const QString& listFile)
     loadFailed_ = readFailed;
     contents_.stored.clear();
     contents_.folders.clear();
+    foldedKeys_.clear();
     // Lists written elsewhere separate with "\".
     for (const PictureListLine& line : parsePictureListText(fileText)) {
         const QString name = QString(line.name).replace(u'\\', separator);
-        if (!name.endsWith(separator))
-            setCommentLocked(name, line.comment);
-        else if (name.startsWith(separator))
+        if (!name.endsWith(separator)) {
+            const QString key = commentKey(name);
+            const QString comment = commentText(line.comment);
+            if (!key.isEmpty() && !comment.isEmpty())
+                storeLocked(key, comment);
+        } else if (name.startsWith(separator)) {
             addFolderOf(name);
+        }
     }
 }
 
@@ -240,42 +301,85 @@ Outcome CommentStore::save() const
     return Outcome::success();
 }
 
-void CommentStore::setCommentLocked(const QString& path, const QString& comment)
+bool CommentStore::setCommentLocked(const QString& path, const QString& comment)
 {
     const QString key = commentKey(path);
     if (key.isEmpty())
-        return;
+        return false;
     const QString line = commentText(comment);
     if (line.isEmpty()) {
-        contents_.stored.remove(key);
-        return;
+        // Also the comment the picture showed through a key of another letter case, which
+        // would come back otherwise.
+        bool removed = false;
+        for (QString storedKey = storedKeyOf(path); !storedKey.isEmpty(); storedKey = storedKeyOf(path)) {
+            removeLocked(storedKey);
+            removed = true;
+        }
+        return removed;
     }
-    contents_.stored.insert(key, line);
-    addFolderOf(path);
+    const bool changed = contents_.stored.value(key) != line;
+    storeLocked(key, line);
+    return addFolderOf(path) || changed;
 }
 
-bool CommentStore::copyCommentLocked(const QString& from, const QString& to)
+QString CommentStore::copyCommentLocked(const QString& from, const QString& to)
 {
-    const QString fromKey = commentKey(from);
+    const QString fromKey = storedKeyOf(from);
     const QString toKey = commentKey(to);
     if (fromKey.isEmpty() || toKey.isEmpty())
-        return false;
-    const auto stored = contents_.stored.constFind(fromKey);
-    if (stored == contents_.stored.cend())
-        return false;
-    contents_.stored.insert(toKey, *stored);
+        return {};
+    storeLocked(toKey, contents_.stored.value(fromKey));
     addFolderOf(to);
-    return true;
+    return fromKey;
 }
 
-void CommentStore::addFolderOf(const QString& path)
+QString CommentStore::storedKeyOf(const QString& path) const
+{
+    const QString key = commentKey(path);
+    if (key.isEmpty())
+        return {};
+    if (contents_.stored.contains(key))
+        return key;
+    const QList<QString> sameButCase = foldedKeys_.values(key.toCaseFolded());
+    if (sameButCase.size() != 1 || namesAnotherFileBeside(path, sameButCase.constFirst()))
+        return {};
+    return sameButCase.constFirst();
+}
+
+void CommentStore::storeLocked(const QString& key, const QString& comment)
+{
+    if (!contents_.stored.contains(key))
+        foldedKeys_.insert(key.toCaseFolded(), key);
+    contents_.stored.insert(key, comment);
+}
+
+void CommentStore::removeLocked(const QString& key)
+{
+    if (contents_.stored.remove(key) > 0)
+        foldedKeys_.remove(key.toCaseFolded(), key);
+}
+
+bool CommentStore::addFolderOf(const QString& path)
 {
     const QString folder = commentFolder(path);
     if (folder.isEmpty())
-        return;
+        return false;
     const auto place = std::lower_bound(contents_.folders.begin(), contents_.folders.end(), folder);
-    if (place == contents_.folders.end() || *place != folder)
-        contents_.folders.insert(place, folder);
+    if (place != contents_.folders.end() && *place == folder)
+        return false;
+    contents_.folders.insert(place, folder);
+    return true;
+}
+
+void CommentStore::tellChanged() const
+{
+    std::function<void()> listener;
+    {
+        const QMutexLocker lock(&mutex_);
+        listener = changeListener_;
+    }
+    if (listener)
+        listener();
 }
 
 Outcome CommentStore::updateFailure() const

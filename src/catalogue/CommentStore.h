@@ -4,16 +4,22 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMultiHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace glimmora {
 
 // The comments of pictures. A comment is kept under the picture's comment key (its folder name
-// and file name in lower case), so that a picture keeps its comment when the tree above it is
-// moved, and two pictures of the same name in folders of the same name share one comment.
+// and file name), so that a picture keeps its comment when the tree above it is moved, and two
+// pictures of the same name in folders of the same name share one comment. Keys keep their
+// letter case, as paths do here; earlier versions wrote them in lower case, so a picture whose
+// key is not stored takes the comment of the one stored key that differs from its own only in
+// case, unless that key names another file beside the picture.
 // Stored comments are kept in the comment list file; list comments come from the comment column
 // of picture list files and live only as long as the lists that read them.
 //
@@ -25,8 +31,8 @@ public:
     // Paths longer than the system's longest path have no key.
     static constexpr qsizetype longestPath = 4095;
 
-    // The last two components of the path in lower case; empty for paths shorter than 5 or
-    // longer than longestPath characters.
+    // The last two components of the path; empty for paths shorter than 5 or longer than
+    // longestPath characters.
     static QString commentKey(const QString& path);
     // The folder of an absolute path, up to and including its last "/", in its own case (a
     // lower-cased folder could not be found again); empty for other paths.
@@ -41,7 +47,8 @@ public:
     // The stored comment, else the list comment, else an empty text. A picture found with a
     // stored comment makes its folder known to findByComment.
     QString getComment(const QString& path);
-    // Leading and trailing white space is dropped; an empty comment removes the stored one.
+    // Leading and trailing white space is dropped; an empty comment removes the stored one (also
+    // one getComment found under a key of another letter case).
     void setComment(const QString& path, const QString& comment);
     // The stored comment, a blank and the new text; only the text when there was none. An empty
     // text changes nothing.
@@ -56,11 +63,15 @@ public:
     void setListComment(const QString& path, const QString& comment);
     void clearListComments();
 
+    // Hears of every change of what save() writes; may be called on any thread that changes the
+    // store, never with the store locked.
+    void setChangeListener(std::function<void()> listener);
+
     // The pictures whose comment, in lower case, matches the pattern (which should therefore be
     // in lower case too): first those with a list comment, then those with a stored one. A key
     // becomes a full path through the first known comment folder whose last component is the
-    // key's folder name (ignoring case); keys without such a folder give nothing. Each path is
-    // given once, ignoring case. Safe to call from a worker thread.
+    // key's folder name (in the key's case, else ignoring case); keys without such a folder give
+    // nothing. Each path is given once. Safe to call from a worker thread.
     QStringList findByComment(const QRegularExpression& pattern) const;
 
     // Reads the comment list file into the store; a missing file gives an empty store. A file
@@ -81,14 +92,25 @@ private:
         QStringList folders;  // sorted
     };
 
-    // These expect the lock to be held.
-    void setCommentLocked(const QString& path, const QString& comment);
-    bool copyCommentLocked(const QString& from, const QString& to);
-    void addFolderOf(const QString& path);
+    // These expect the lock to be held; those giving a boolean tell whether the store changed.
+    bool setCommentLocked(const QString& path, const QString& comment);
+    // The stored key whose comment went to the new path, or nothing when none was copied.
+    QString copyCommentLocked(const QString& from, const QString& to);
+    // The key the path's stored comment is kept under: its own, else the one of another case
+    // (see above); empty when it has none.
+    QString storedKeyOf(const QString& path) const;
+    void storeLocked(const QString& key, const QString& comment);
+    void removeLocked(const QString& key);
+    bool addFolderOf(const QString& path);
     Outcome updateFailure() const;
+
+    void tellChanged() const;
 
     mutable QMutex mutex_;
     Contents contents_;
+    // The stored keys by their case-folded form.
+    QMultiHash<QString, QString> foldedKeys_;
+    std::function<void()> changeListener_;
     QString listFile_;
     bool loadFailed_ = false;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace glimmora {
@@ -27,6 +28,47 @@ bool flushToDisk(const QString& path)
     return ::close(descriptor) == 0 && synced;
 }
 
+// The process's file-creation mask. Linux tells it in /proc without changing it; asking umask()
+// itself means setting it for a moment, which other threads creating files would see, so that
+// fallback sets the strictest mask meanwhile.
+mode_t creationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(0777);
+    ::umask(mask);
+    return mask;
+}
+
+// A new file gets the mode any program gives the files it creates (0666 less the mask), not the
+// owner-only mode of the temporary file it was written as; a replaced one keeps its own.
+bool giveModeOfTarget(const QString& newFile, const QString& target)
+{
+    struct stat existing {};
+    mode_t mode = 0666 & ~creationMask();
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        mode = existing.st_mode & 07777;
+    else if (errno != ENOENT)
+        return false;
+    return ::chmod(QFile::encodeName(newFile).constData(), mode) == 0;
+}
+
+// The file's times to the nanosecond, as stat gives them.
+bool copyTimes(const struct stat& from, const QString& to)
+{
+    const struct timespec times[2] = {from.st_atim, from.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, 0) == 0;
+}
+
 } // namespace
 
 Outcome replaceFile(const QString& newFile, const QString& target)
@@ -35,8 +77,8 @@ Outcome replaceFile(const QString& newFile, const QString& target)
         QFile::remove(newFile);
         return failure;
     };
-    if (QFileInfo::exists(target) && !QFile::setPermissions(newFile, QFile::permissions(target)))
-        return fail(Outcome::failure(QStringLiteral("Cannot set the permissions of \"%1\".").arg(newFile)));
+    if (!giveModeOfTarget(newFile, target))
+        return fail(systemFailure(QStringLiteral("Cannot set the permissions of"), newFile));
     if (!flushToDisk(newFile))
         return fail(systemFailure(QStringLiteral("Cannot write"), newFile));
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0)
@@ -75,9 +117,20 @@ Outcome keepOriginal(const QString& picture)
         return Outcome::success();
     if (isWriteProtected(picture))
         return Outcome::failure(QStringLiteral("\"%1\" is write protected.").arg(picture));
+    // Taken before the copy reads the picture, which may touch its access time.
+    struct stat original {};
+    if (::stat(QFile::encodeName(picture).constData(), &original) != 0)
+        return systemFailure(QStringLiteral("Cannot read"), picture);
     QFile source(picture);
     if (!source.copy(backup))
         return Outcome::failure(source.errorString());
+    // The backup is the picture as it was, down to its times and mode, so that restoring it
+    // gives that file back.
+    if (!copyTimes(original, backup) || ::chmod(QFile::encodeName(backup).constData(), original.st_mode & 07777) != 0) {
+        const Outcome failure = systemFailure(QStringLiteral("Cannot keep the times and mode of"), picture);
+        QFile::remove(backup);
+        return failure;
+    }
     return Outcome::success();
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace glimmora {
 namespace {
@@ -170,6 +171,17 @@ int bitIndex(quint64 mask)
     return mask <= 1 ? 0 : 63 - std::countl_zero(mask);
 }
 
+// Stores the value unless it is there already; returns whether the map changed.
+template <typename Value>
+bool storeValue(QHash<QString, Value>& map, const QString& key, const Value& value)
+{
+    const auto stored = map.constFind(key);
+    if (stored != map.cend() && *stored == value)
+        return false;
+    map.insert(key, value);
+    return true;
+}
+
 template <typename Value>
 QStringList sortedKeys(const QHash<QString, Value>& map)
 {
@@ -208,32 +220,35 @@ bool SettingsStore::getBool(const QString& key, bool defaultValue)
     if (stored != booleans_.cend())
         return *stored;
     booleans_.insert(key, defaultValue);
+    tellChanged();
     return defaultValue;
 }
 
 void SettingsStore::setBool(const QString& key, bool value, bool defaultValue)
 {
-    if (value == defaultValue)
-        booleans_.remove(key);
-    else
-        booleans_.insert(key, value);
+    const bool changed = value == defaultValue ? booleans_.remove(key) : storeValue(booleans_, key, value);
+    if (changed)
+        tellChanged();
 }
 
 int SettingsStore::getInt(const QString& key, int defaultValue, Validate validate)
 {
     const auto stored = numbers_.constFind(key);
     const int value = stored != numbers_.cend() ? *stored : defaultValue;
-    if (stored == numbers_.cend())
+    if (stored == numbers_.cend()) {
         numbers_.insert(key, defaultValue);
+        tellChanged();
+    }
     return validate == Validate::Yes ? validateInt(key, value) : value;
 }
 
 void SettingsStore::setInt(const QString& key, int value, int defaultValue, Validate validate)
 {
-    if (value == defaultValue)
-        numbers_.remove(key);
-    else
-        numbers_.insert(key, validate == Validate::Yes ? validateInt(key, value) : value);
+    const bool changed = value == defaultValue
+        ? numbers_.remove(key)
+        : storeValue(numbers_, key, validate == Validate::Yes ? validateInt(key, value) : value);
+    if (changed)
+        tellChanged();
 }
 
 QString SettingsStore::getText(const QString& key, const QString& defaultValue, Validate validate) const
@@ -249,10 +264,9 @@ void SettingsStore::setText(const QString& key, const QString& value, const QStr
     const QString stored = value == defaultValue ? QString()
         : validate == Validate::Yes              ? validateText(key, value)
                                                  : value;
-    if (stored.isEmpty())
-        texts_.remove(key);
-    else
-        texts_.insert(key, stored);
+    const bool changed = stored.isEmpty() ? texts_.remove(key) : storeValue(texts_, key, stored);
+    if (changed)
+        tellChanged();
 }
 
 quint64 SettingsStore::getBits(const QString& key, quint64 defaultBit)
@@ -273,10 +287,9 @@ QByteArray SettingsStore::getBinary(const QString& key) const { return binaries_
 
 void SettingsStore::setBinary(const QString& key, const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        binaries_.remove(key);
-    else
-        binaries_.insert(key, bytes);
+    const bool changed = bytes.isEmpty() ? binaries_.remove(key) : storeValue(binaries_, key, bytes);
+    if (changed)
+        tellChanged();
 }
 
 QStringList SettingsStore::getList(const QString& key, QChar separator, bool keepEmpty) const
@@ -354,19 +367,22 @@ void SettingsStore::setPersonalFolder(const QString& folder)
 
 QString SettingsStore::settingsFilePath() const { return folders_.personalFolder + settingsFileName; }
 
-void SettingsStore::read(const QDate& today)
-{
-    parse(readText(settingsFilePath()));
-    if (isOctober31(today))
-        applySeasonalColours();
-}
+void SettingsStore::read(const QDate& today) { readFile(settingsFilePath(), today); }
 
 void SettingsStore::readFrom(const QString& file, const QDate& today)
 {
     settingsFileGiven_ = true;
+    readFile(file, today);
+}
+
+void SettingsStore::readFile(const QString& file, const QDate& today)
+{
+    // What the file holds is no change to be written back.
+    const std::function<void()> listener = std::exchange(changeListener_, {});
     parse(readText(file));
     if (isOctober31(today))
         applySeasonalColours();
+    changeListener_ = listener;
 }
 
 void SettingsStore::parse(const QString& fileText)
@@ -438,26 +454,40 @@ void SettingsStore::applySeasonalColours()
     }
 }
 
-void SettingsStore::restoreSeasonalColours()
+QHash<QString, int> SettingsStore::numbersForFile() const
 {
+    QHash<QString, int> numbers = numbers_;
     for (const SeasonalColour& seasonal : seasonalColours) {
         const QString key = QLatin1String(seasonal.key);
-        const QString backupKey = QLatin1String(seasonal.backupKey);
-        if (!numbers_.contains(backupKey))
+        const auto backup = numbers.constFind(QLatin1String(seasonal.backupKey));
+        if (backup == numbers.cend())
             continue;
         // A colour the user chose during the run stays; only the seasonal one is taken back.
-        if (numbers_.value(key, notSet) == seasonal.colour)
-            setInt(key, getInt(backupKey, notSet, Validate::Yes), notSet, Validate::Yes);
-        numbers_.remove(backupKey);
+        if (numbers.value(key, notSet) == seasonal.colour) {
+            const int own = *backup;
+            if (own == notSet)
+                numbers.remove(key);
+            else
+                numbers.insert(key, validateInt(key, own));
+        }
+        numbers.remove(QLatin1String(seasonal.backupKey));
     }
+    return numbers;
 }
 
-Outcome SettingsStore::write()
+Outcome SettingsStore::write() const
 {
     if (settingsFileGiven_)
         return Outcome::success();
-    restoreSeasonalColours();
     return writeText(settingsFilePath(), serialize());
+}
+
+void SettingsStore::setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
+
+void SettingsStore::tellChanged() const
+{
+    if (changeListener_)
+        changeListener_();
 }
 
 QString SettingsStore::serialize() const
@@ -480,9 +510,10 @@ QString SettingsStore::serialize() const
         if (!key.isEmpty())
             text += element(key, "bool", booleans_.value(key) ? QStringLiteral("true") : QStringLiteral("false"));
     }
-    for (const QString& key : sortedKeys(numbers_)) {
+    const QHash<QString, int> numbers = numbersForFile();
+    for (const QString& key : sortedKeys(numbers)) {
         if (!key.isEmpty())
-            text += element(key, "int", QString::number(numbers_.value(key)));
+            text += element(key, "int", QString::number(numbers.value(key)));
     }
     for (const QString& key : sortedKeys(binaries_)) {
         if (!key.isEmpty() && !binaries_.value(key).isEmpty())

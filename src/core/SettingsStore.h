@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <climits>
+#include <functional>
 
 namespace glimmora {
 
@@ -27,8 +28,8 @@ struct ProgramFolders {
 
 // All persistent options of the program as named values of four independent kinds (text,
 // whole number, boolean, binary). Every reader passes the default; a value equal to its default
-// is not stored. Read from "glimmora.xml" in the personal folder at start and written back at
-// the end, unless the settings came from a file named on the command line.
+// is not stored. Read from "glimmora.xml" in the personal folder at start and written back
+// during the run and at its end, unless the settings came from a file named on the command line.
 class SettingsStore {
 public:
     enum class Validate { No, Yes };
@@ -87,8 +88,13 @@ public:
     void readFrom(const QString& file, const QDate& today = QDate::currentDate());
     bool settingsFileGiven() const { return settingsFileGiven_; }
 
-    // Writes the settings file; does nothing (successfully) when the settings came from -x.
-    Outcome write();
+    // Writes the settings file; does nothing (successfully) when the settings came from -x. The
+    // file holds the user's own colours, also while the seasonal ones are in use.
+    Outcome write() const;
+
+    // Hears of every change of what write() writes (reading an absent key stores its default,
+    // which is one), not of the reading of the file itself.
+    void setChangeListener(std::function<void()> listener);
 
     // The contents write() puts into the settings file.
     QString serialize() const;
@@ -96,8 +102,11 @@ public:
     void parse(const QString& fileText);
 
 private:
+    void readFile(const QString& file, const QDate& today);
     void applySeasonalColours();
-    void restoreSeasonalColours();
+    // The whole numbers as the file keeps them: the seasonal colours taken back, no backups.
+    QHash<QString, int> numbersForFile() const;
+    void tellChanged() const;
 
     ProgramFolders folders_;
     bool personalFolderGiven_ = false;
@@ -108,6 +117,7 @@ private:
     QHash<QString, int> numbers_;
     QHash<QString, bool> booleans_;
     QHash<QString, QByteArray> binaries_;
+    std::function<void()> changeListener_;
 };
 
 } // namespace glimmora

@@ -16,20 +16,9 @@ namespace {
 constexpr qsizetype maximumCommentCharacters = 65520;
 constexpr qsizetype maximumSegmentLength = 0xFFFF;
 
-bool fitsEightBits(const QString& text)
+bool isAscii(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.unicode() < 256; });
-}
-
-QByteArray sixteenBitCharacters(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve((text.size() + 1) * 2);
-    for (const QChar character : text) {
-        bytes.append(char(character.unicode() & 0xFF));
-        bytes.append(char(character.unicode() >> 8));
-    }
-    return bytes + QByteArray(2, '\0');
+    return std::all_of(text.cbegin(), text.cend(), [](QChar character) { return character.unicode() < 0x80; });
 }
 
 QByteArray commentSegment(const QByteArray& payload)
@@ -61,11 +50,16 @@ std::optional<QByteArray> commentPayload(const QString& text)
 {
     if (text.size() > maximumCommentCharacters)
         return std::nullopt;
-    if (fitsEightBits(text))
-        return text.isEmpty() ? QByteArray() : text.toLatin1() + QByteArray(1, '\0');
-    if (2 * (text.size() + 1) + 2 > maximumSegmentLength)
+    if (text.isEmpty())
+        return QByteArray();
+    if (isAscii(text))
+        return text.toLatin1() + QByteArray(1, '\0');
+    // Other programs read a comment's bytes as UTF-8; Latin-1 or 16-bit characters show there
+    // as garbage.
+    const QByteArray bytes = text.toUtf8() + QByteArray(1, '\0');
+    if (bytes.size() + 2 > maximumSegmentLength)
         return std::nullopt;
-    return sixteenBitCharacters(text);
+    return bytes;
 }
 
 std::optional<QByteArray> withCommentSegment(SegmentSource& source, const QByteArray& payload)

@@ -12,10 +12,9 @@
 
 namespace glimmora {
 
-// The payload of a COM segment for a comment: one byte per character and a zero byte when every
-// character is below 256, else 16-bit characters, low byte first, and a 16-bit zero (which is
-// how readers tell the two apart). Empty for an empty comment; nothing when the comment does
-// not fit into a segment.
+// The payload of a COM segment for a comment: the comment in UTF-8 (one byte per character for
+// ASCII) and a zero byte. Empty for an empty comment; nothing when the comment has more than
+// 65520 characters or does not fit into a segment.
 std::optional<QByteArray> commentPayload(const QString& text);
 
 // The JPEG data with a new first comment: the COM segment right after the APP segments is

@@ -2,6 +2,10 @@
 
 #include "app/taskpane/TaskPane.h"
 
+#include "core/TextFile.h"
+
+#include "support/WaitUntil.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -303,6 +307,24 @@ TEST_F(MainWindowTest, ClosingStoresWhatTheNextWindowRestores)
     EXPECT_FALSE(reopened->taskPane().isSectionOpen(1));
     EXPECT_TRUE(reopened->taskPane().isSectionOpen(2));
     EXPECT_EQ(reopened->markedList().entries().paths(), QStringList{firstPicture});
+}
+
+TEST_F(MainWindowTest, MarkedPicturesReachTheirFileAMomentAfterTheChange)
+{
+    auto window = openWindow();
+    const QString markedFile = settings.personalFolder() + QStringLiteral("Glimmora_se.txt");
+    window->markedList().entries().add(firstPicture);
+    window->markedList().entries().add(secondPicture);
+    // Read while the window stays open, as after a crash.
+    const auto fileHolds = [&markedFile](const QByteArray& expected) {
+        return test::waitUntil([&] {
+            QFile file(markedFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == expected;
+        });
+    };
+    EXPECT_TRUE(fileHolds(encodeText(firstPicture + QStringLiteral("\r\n") + secondPicture + QStringLiteral("\r\n"))));
+    EXPECT_TRUE(window->runCommand(Command::ResetMarkedList));
+    EXPECT_TRUE(test::waitUntil([&markedFile] { return !QFile::exists(markedFile); }));
 }
 
 TEST_F(MainWindowTest, DroppedFilesBecomeTheCurrentListOnAPictureScreen)

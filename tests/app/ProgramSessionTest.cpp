@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 
 #include "support/QtPrinters.h"
+#include "support/WaitUntil.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,22 @@ TEST_F(ProgramSessionComments, TheRunKeepsTheListOfTheUsersPersonalFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("Glimmora.txt")));
     EXPECT_EQ(readText(commentList), QStringLiteral("\"2004/b.jpg\",\"Dunes\"\r\n/photos/2004/\r\n"));
+}
+
+TEST_F(ProgramSessionComments, ChangesReachTheFilesAMomentLaterWhileTheRunGoesOn)
+{
+    const QString settingsFile = home.folder().file(QStringLiteral("config/glimmora/glimmora.xml"));
+    ProgramSession session(programFile(), {});
+    session.keepFilesCurrent();
+    session.comments.setComment(QStringLiteral("/photos/2004/a.jpg"), QStringLiteral("Beach"));
+    session.settings.setBool(QStringLiteral("ExpertMode"), true, false);
+
+    // A crash now loses nothing: both files are on disk before the run ends.
+    EXPECT_TRUE(test::waitUntil([&] { return readText(commentList).contains(QStringLiteral("Beach")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return readText(settingsFile).contains(QStringLiteral("ExpertMode")); }));
+
+    session.comments.setComment(QStringLiteral("/photos/2004/a.jpg"), QString());
+    EXPECT_TRUE(test::waitUntil([&] { return !QFileInfo::exists(commentList); }));
 }
 
 TEST_F(ProgramSessionComments, AListThatCouldNotBeReadIsReportedAtTheEnd)

@@ -2,6 +2,7 @@
 #include "batch/PictureTransform.h"
 #include "batch/PictureTransformTask.h"
 #include "catalogue/FormatRegistry.h"
+#include "core/FileReplacement.h"
 #include "imaging/formats/BuiltInFormats.h"
 #include "jpeg/ExifReader.h"
 #include "jpeg/Orientation.h"
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace glimmora {
 namespace {
@@ -213,6 +217,29 @@ TEST_F(PictureTransformTest, TheOriginalCompanionKeepsTheFirstState)
     ASSERT_EQ(transform(path, RotateRight), path);
     EXPECT_EQ(contentOf(path + QStringLiteral(".original")), bytes);
     EXPECT_EQ(quarterColours(storedPixels(path)), QStringLiteral("YBGR"));
+}
+
+TEST_F(PictureTransformTest, RestoringTheOriginalGivesBackTheFileWithItsTimesAndMode)
+{
+    const QByteArray bytes = cameraJpeg({64, 32}, 1);
+    const QString path = write(bytes);
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const struct timespec times[2] = {{UTIME_OMIT, UTIME_OMIT}, {1400000000, 750000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    choices.keepOriginal = true;
+
+    ASSERT_EQ(transform(path, RotateRight), path);
+    ASSERT_TRUE(restoreOriginal(path).ok());
+
+    // The access time is the one the picture had when it was kept, after the transformation
+    // read it to find its format; the backup itself is tested with the file replacement.
+    struct stat restored {};
+    ASSERT_EQ(::stat(name.constData(), &restored), 0);
+    EXPECT_EQ(restored.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(restored.st_mtim.tv_sec, times[1].tv_sec);
+    EXPECT_EQ(restored.st_mtim.tv_nsec, times[1].tv_nsec);
+    EXPECT_EQ(contentOf(path), bytes);
 }
 
 TEST_F(PictureTransformTest, AMirrorKeepsOrResetsTheFlagAsChosen)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace glimmora {
@@ -37,6 +39,52 @@ TEST(FileReplacement, TheNewContentTakesThePlaceWithTheOldPermissions)
     EXPECT_EQ(QFileInfo(picture).lastModified(), taken);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.jpg")});
 }
+
+mode_t fileMode(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The process's file-creation mask for the length of a test.
+class CreationMaskForTest {
+public:
+    explicit CreationMaskForTest(mode_t mask) : previous_(::umask(mask)) {}
+    ~CreationMaskForTest() { ::umask(previous_); }
+    CreationMaskForTest(const CreationMaskForTest&) = delete;
+    CreationMaskForTest& operator=(const CreationMaskForTest&) = delete;
+
+private:
+    const mode_t previous_;
+};
+
+struct CreationModeCase {
+    mode_t mask;
+    mode_t newFileMode;
+};
+
+class FileReplacementModes : public testing::TestWithParam<CreationModeCase> {};
+
+TEST_P(FileReplacementModes, NewFilesGetTheUsualModeAndReplacedOnesKeepTheirs)
+{
+    const TempFolder folder;
+    const CreationMaskForTest mask(GetParam().mask);
+
+    const QString created = folder.file(QStringLiteral("converted.png"));
+    const Outcome written = writeReplacement(created, "new picture");
+    ASSERT_TRUE(written.ok()) << written.error().toStdString();
+    EXPECT_EQ(fileMode(created), GetParam().newFileMode);
+
+    const QString replaced = folder.write(QStringLiteral("kept.jpg"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0640), 0);
+    ASSERT_TRUE(writeReplacement(replaced, "new").ok());
+    EXPECT_EQ(fileMode(replaced), mode_t(0640));
+    EXPECT_EQ(contents(replaced), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, FileReplacementModes,
+                         testing::Values(CreationModeCase{022, 0644}, CreationModeCase{077, 0600},
+                                         CreationModeCase{002, 0664}));
 
 TEST(FileReplacement, AFailureLeavesThePictureAndNoPartialFile)
 {
@@ -69,6 +117,34 @@ TEST(OriginalBackup, KeepAndRestoreBringBackTheOriginal)
     ASSERT_TRUE(restored.ok()) << restored.error().toStdString();
     EXPECT_EQ(contents(picture), "original");
     EXPECT_FALSE(QFile::exists(originalBackupPath(picture)));
+}
+
+TEST(OriginalBackup, TheBackupAndTheRestoredPictureKeepThePicturesTimesAndMode)
+{
+    const TempFolder folder;
+    const QString picture = folder.write(QStringLiteral("IMG_1.JPG"), "original");
+    ASSERT_EQ(::chmod(QFile::encodeName(picture).constData(), 0640), 0);
+    // Access after modification, both with nanoseconds, as a camera card's files may have.
+    const struct timespec times[2] = {{1700000000, 123456789}, {1600000000, 987654321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(picture).constData(), times, 0), 0);
+    const auto expectTimesAndMode = [&times](const QString& path) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode_t(0640)) << path.toStdString();
+        EXPECT_EQ(status.st_atim.tv_sec, times[0].tv_sec);
+        EXPECT_EQ(status.st_atim.tv_nsec, times[0].tv_nsec);
+        EXPECT_EQ(status.st_mtim.tv_sec, times[1].tv_sec);
+        EXPECT_EQ(status.st_mtim.tv_nsec, times[1].tv_nsec);
+    };
+
+    ASSERT_TRUE(keepOriginal(picture).ok());
+    expectTimesAndMode(originalBackupPath(picture));
+    ASSERT_TRUE(writeReplacement(picture, "changed").ok());
+
+    ASSERT_TRUE(restoreOriginal(picture).ok());
+    // Read before the contents, which may touch the access time.
+    expectTimesAndMode(picture);
+    EXPECT_EQ(contents(picture), "original");
 }
 
 TEST(OriginalBackup, KeepLeavesAnOlderBackupAlone)

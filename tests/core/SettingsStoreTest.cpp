@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace glimmora {
@@ -282,6 +284,8 @@ TEST_F(SettingsStoreTest, SeasonalColoursComeAndGo)
     // The user picks a new full-screen colour during the run: it stays.
     halloween.setInt(QStringLiteral("BackgroundColorFullScreen"), 0x00FF00, -1);
     ASSERT_TRUE(halloween.write().ok());
+    // Written during the run, the file has the user's colours; the run keeps the seasonal ones.
+    EXPECT_EQ(halloween.getInt(QStringLiteral("TextColor"), -1), 33023);
 
     const QString file = readText(halloween.settingsFilePath());
     EXPECT_FALSE(file.contains(QStringLiteral("BackUp")));
@@ -290,6 +294,43 @@ TEST_F(SettingsStoreTest, SeasonalColoursComeAndGo)
     EXPECT_EQ(after.getInt(QStringLiteral("TextColor"), -1), 0x123456);
     EXPECT_EQ(after.getInt(QStringLiteral("BackgroundColor"), -1, Validate::Yes), 0xFFFFFF);
     EXPECT_EQ(after.getInt(QStringLiteral("BackgroundColorFullScreen"), -1), 0x00FF00);
+}
+
+TEST_F(SettingsStoreTest, OnlyChangesOfTheFileAreTold)
+{
+    store.setInt(QStringLiteral("PrinterX"), 5, 0);
+    store.setText(QStringLiteral("HTMLtitle"), QStringLiteral("Holiday"));
+    ASSERT_TRUE(store.write().ok());
+    SettingsStore next(foldersIn(root));
+    int told = 0;
+    next.setChangeListener([&told] { ++told; });
+    next.read(QDate(2026, 10, 31));
+    EXPECT_EQ(told, 0) << "reading the file";
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int told;
+    };
+    const QList<Step> steps = {
+        {"same number again", [&] { next.setInt(QStringLiteral("PrinterX"), 5, 0); }, 0},
+        {"new number", [&] { next.setInt(QStringLiteral("PrinterX"), 6, 0); }, 1},
+        {"default removes", [&] { next.setInt(QStringLiteral("PrinterX"), 0, 0); }, 1},
+        {"default of an absent key", [&] { next.setInt(QStringLiteral("PrinterX"), 0, 0); }, 0},
+        {"reading an absent number stores it", [&] { next.getInt(QStringLiteral("PrinterY"), 0); }, 1},
+        {"reading it again", [&] { next.getInt(QStringLiteral("PrinterY"), 0); }, 0},
+        {"reading an absent boolean stores it", [&] { next.getBool(QStringLiteral("ExpertMode"), false); }, 1},
+        {"same text", [&] { next.setText(QStringLiteral("HTMLtitle"), QStringLiteral("Holiday")); }, 0},
+        {"reading a text", [&] { next.getText(QStringLiteral("ImageApp")); }, 0},
+        {"new list", [&] { next.setList(QStringLiteral("FavoritesList"), {QStringLiteral("/a")}, u'|'); }, 1},
+        {"binary", [&] { next.setBinary(QStringLiteral("CropRect"), "\x01\x02"); }, 1},
+        {"same binary", [&] { next.setBinary(QStringLiteral("CropRect"), "\x01\x02"); }, 0},
+    };
+    for (const Step& step : steps) {
+        told = 0;
+        step.change();
+        EXPECT_EQ(told, step.told) << step.name;
+    }
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndKeepsTheOldFile)

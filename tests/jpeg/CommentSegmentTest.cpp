@@ -62,24 +62,38 @@ TEST(WriteCommentSegment, ReplacesACommentBeforeTheApplicationSegments)
     EXPECT_EQ(fileBytes(path), jpegWithSegments({segment(0xFE, QByteArray("new\0", 4)), littleExif()}));
 }
 
-TEST(WriteCommentSegment, WritesSixteenBitCharactersWhenOneByteIsNotEnough)
+struct CommentEncoding {
+    const char* name;
+    QString text;
+    QByteArray payload;
+};
+
+void PrintTo(const CommentEncoding& param, std::ostream* out) { *out << param.name; }
+
+class WrittenCommentEncoding : public testing::TestWithParam<CommentEncoding> {};
+
+TEST_P(WrittenCommentEncoding, IsUtf8AndReadsBack)
 {
     TempFolder folder;
     const QString path = folder.write("picture.jpg", jpegWithSegments({littleExif()}));
-    const QString text = QString::fromUtf8("Zürich – 日本");
-    ASSERT_TRUE(writeCommentSegment(path, text).ok());
-    EXPECT_EQ(commentOf(path), text);
-    EXPECT_TRUE(commentPayloads(fileBytes(path)).first().endsWith(QByteArray(2, '\0')));
+    ASSERT_TRUE(writeCommentSegment(path, GetParam().text).ok());
+    EXPECT_EQ(commentPayloads(fileBytes(path)), QList<QByteArray>{GetParam().payload});
+    EXPECT_EQ(commentOf(path), GetParam().text);
 }
 
-TEST(WriteCommentSegment, KeepsLatin1TextOneBytePerCharacter)
-{
-    TempFolder folder;
-    const QString path = folder.write("picture.jpg", plainJpeg());
-    ASSERT_TRUE(writeCommentSegment(path, QString::fromLatin1("Caf\xE9")).ok());
-    EXPECT_EQ(commentPayloads(fileBytes(path)), QList<QByteArray>{QByteArray("Caf\xE9\0", 5)});
-    EXPECT_EQ(commentOf(path), QString::fromLatin1("Caf\xE9"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrittenCommentEncoding,
+    testing::Values(
+        // ASCII stays one byte per character, as it always was.
+        CommentEncoding{"Ascii", QStringLiteral("Beach, 2004"), QByteArray("Beach, 2004\0", 12)},
+        CommentEncoding{"Umlauts", QString::fromUtf8("\xC3\xA4\xC3\xB6\xC3\xBC"),
+                        QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC\0", 7)},
+        CommentEncoding{"Latin1", QString::fromLatin1("Caf\xE9"), QByteArray("Caf\xC3\xA9\0", 6)},
+        CommentEncoding{"BeyondLatin1", QString::fromUtf8("Z\xC3\xBCrich \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC"),
+                        QByteArray("Z\xC3\xBCrich \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC\0", 19)},
+        CommentEncoding{"OutsideTheBasicPlane", QString::fromUtf8("Sun \xF0\x9F\x8C\x85"),
+                        QByteArray("Sun \xF0\x9F\x8C\x85\0", 9)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteCommentSegment, RemovesTheFirstCommentForAnEmptyText)
 {
@@ -121,10 +135,11 @@ TEST_P(CommentPayload, FitsIntoOneSegment)
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, CommentPayload,
-    testing::Values(CommentLength{"LongestEightBit", QString(65520, QLatin1Char('a')), true},
-                    CommentLength{"TooLongEightBit", QString(65521, QLatin1Char('a')), false},
-                    CommentLength{"LongestSixteenBit", QString(32765, QChar(0x263A)), true},
-                    CommentLength{"TooLongSixteenBit", QString(32766, QChar(0x263A)), false}),
+    testing::Values(CommentLength{"LongestAscii", QString(65520, QLatin1Char('a')), true},
+                    CommentLength{"TooLongAscii", QString(65521, QLatin1Char('a')), false},
+                    // Three bytes each in UTF-8.
+                    CommentLength{"LongestUtf8", QString(21844, QChar(0x263A)), true},
+                    CommentLength{"TooLongUtf8", QString(21845, QChar(0x263A)), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteCommentSegment, RefusesATooLongCommentWithoutTouchingTheFile)
@@ -132,6 +147,6 @@ TEST(WriteCommentSegment, RefusesATooLongCommentWithoutTouchingTheFile)
     TempFolder folder;
     const QString path = folder.write("picture.jpg", plainJpeg());
     const FileState before = FileState::of(path);
-    EXPECT_FALSE(writeCommentSegment(path, QString(40000, QChar(0x263A))).ok());
+    EXPECT_FALSE(writeCommentSegment(path, QString(30000, QChar(0x263A))).ok());
     EXPECT_EQ(FileState::of(path), before);
 }

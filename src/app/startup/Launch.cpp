@@ -59,6 +59,7 @@ int launch(int& argc, char** argv)
 
     QApplication application(argc, argv);
     ProgramSession session(QCoreApplication::applicationFilePath(), arguments);
+    session.keepFilesCurrent();
     // The first-run request only points the folder tree out to a new user; the tree is not
     // part of the window yet.
     runFirstRunStep(session.settings, nullptr, session.extensions.readable());

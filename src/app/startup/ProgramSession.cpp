@@ -15,6 +15,8 @@ Outcome combinedOutcome(const Outcome& first, const Outcome& second)
     return Outcome::failure(first.error() + u'\n' + second.error());
 }
 
+void tellOnStandardError(const QString& failure) { std::fprintf(stderr, "glimmora: %s\n", qPrintable(failure)); }
+
 } // namespace
 
 ProgramSession::ProgramSession(const QString& programFile, const QList<CommandLineArgument>& arguments)
@@ -27,13 +29,35 @@ ProgramSession::ProgramSession(const QString& programFile, const QList<CommandLi
         std::fprintf(stderr, "glimmora: %s\n", qPrintable(describePluginProblem(problem)));
 }
 
-ProgramSession::~ProgramSession() { plugins.unloadAll(formats, settings); }
+ProgramSession::~ProgramSession()
+{
+    stopKeepingFilesCurrent();
+    plugins.unloadAll(formats, settings);
+}
+
+void ProgramSession::keepFilesCurrent()
+{
+    settingsWrite_ = std::make_unique<DelayedWrite>([this] { return settings.write(); }, tellOnStandardError);
+    commentsWrite_ = std::make_unique<DelayedWrite>([this] { return comments.save(); }, tellOnStandardError);
+    settings.setChangeListener([write = settingsWrite_.get()] { write->changed(); });
+    comments.setChangeListener([write = commentsWrite_.get()] { write->changed(); });
+}
 
 Outcome ProgramSession::finish()
 {
     plugins.unloadAll(formats, settings);
+    // Written at once below, whatever is still waiting.
+    stopKeepingFilesCurrent();
     const Outcome commentsSaved = comments.save();
     return combinedOutcome(commentsSaved, settings.write());
+}
+
+void ProgramSession::stopKeepingFilesCurrent()
+{
+    settings.setChangeListener({});
+    comments.setChangeListener({});
+    settingsWrite_.reset();
+    commentsWrite_.reset();
 }
 
 QString describePluginProblem(const PluginProblem& problem)

@@ -8,7 +8,10 @@
 #include "catalogue/PictureExtensions.h"
 #include "catalogue/PictureReader.h"
 #include "catalogue/PluginLoader.h"
+#include "core/DelayedWrite.h"
 #include "core/SettingsStore.h"
+
+#include <memory>
 
 namespace glimmora {
 
@@ -32,9 +35,20 @@ public:
     PictureReader reader{extensions, comments};
     Startup startup{settings, extensions, reader};
 
+    // From now on the settings file and the comment list are also written a moment after each
+    // change, so that a crash or a killed session loses no more than that moment. A failure is
+    // told on standard error. The program's runs ask for this; glimmora-cli's write nothing.
+    void keepFilesCurrent();
+
     // The end of a run: the formats store their properties, the plug-ins are released, the
     // comment list and the settings file are written. A failure of either is told.
     Outcome finish();
+
+private:
+    void stopKeepingFilesCurrent();
+
+    std::unique_ptr<DelayedWrite> settingsWrite_;
+    std::unique_ptr<DelayedWrite> commentsWrite_;
 };
 
 // A refused plug-in as one line for standard error.

@@ -153,6 +153,9 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     // panel follow a moment later, and every key and menu evaluates the rules afresh anyway.
     commandRefreshTimer_.setInterval(commandRefreshMilliseconds);
     connect(&commandRefreshTimer_, &QTimer::timeout, this, [this] {
+        // The marked list changes in many places (views, commands, renames, moves): looking
+        // here finds every change within a moment.
+        lists_.noticePersonalListChanges();
         if (isVisible() && !isMinimized()) {
             updateCommands();
             followSelection();
@@ -761,6 +764,7 @@ void MainWindow::markedListChanged()
     // The views draw the markers from the marked list: drawing them again is enough.
     contentArea_->redrawScreens();
     navigation_->updateListNodes();
+    lists_.noticePersonalListChanges();
 }
 
 void MainWindow::changeMarkers(bool (*change)(PictureList&, const PathArray&), bool onSelection)
@@ -928,7 +932,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         currentScreen_->deactivate();
     playAudio({});
     storeSettings();
-    lists_.writePersonalLists(settings_.personalFolder());
+    lists_.writePersonalLists();
     QMainWindow::closeEvent(event);
 }
 

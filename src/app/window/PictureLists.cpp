@@ -104,27 +104,27 @@ bool PictureLists::readDropped(const QStringList& paths)
     return true;
 }
 
-std::array<std::pair<QString, PictureList*>, 3> PictureLists::personalLists(const QString& personalFolder)
-{
-    return {{
-        {personalFolder + QStringLiteral("Glimmora_sb.txt"), &searchResults_},
-        {personalFolder + QStringLiteral("Glimmora_fa.txt"), &keptList_},
-        {personalFolder + QStringLiteral("Glimmora_se.txt"), &marked_},
-    }};
-}
-
 void PictureLists::readPersonalLists(const QString& personalFolder)
 {
-    for (const auto& [file, list] : personalLists(personalFolder))
-        reader_.readPersonalList(file, *list);
+    personalFiles_ = std::make_unique<PersonalListFiles>(reader_, [](const QString& failure) {
+        std::fprintf(stderr, "glimmora: %s\n", qPrintable(failure));
+    });
+    personalFiles_->add(personalFolder + QStringLiteral("Glimmora_sb.txt"), searchResults_);
+    personalFiles_->add(personalFolder + QStringLiteral("Glimmora_fa.txt"), keptList_);
+    personalFiles_->add(personalFolder + QStringLiteral("Glimmora_se.txt"), marked_);
+    personalFiles_->readAll();
 }
 
-void PictureLists::writePersonalLists(const QString& personalFolder)
+void PictureLists::noticePersonalListChanges()
 {
-    for (const auto& [file, list] : personalLists(personalFolder)) {
-        if (const Outcome written = reader_.writePersonalList(file, *list); !written)
-            std::fprintf(stderr, "glimmora: %s\n", qPrintable(written.error()));
-    }
+    if (personalFiles_)
+        personalFiles_->noticeChanges();
+}
+
+void PictureLists::writePersonalLists()
+{
+    if (personalFiles_)
+        personalFiles_->writeAll();
 }
 
 } // namespace glimmora

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "catalogue/PersonalListFiles.h"
 #include "catalogue/PictureList.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <utility>
+#include <memory>
 
 namespace glimmora {
 
@@ -54,15 +54,15 @@ public:
     // they held pictures (else the list stays as it was).
     bool readDropped(const QStringList& paths);
 
+    // Reads the lists kept in the personal folder; from then on they are written there a moment
+    // after they changed, as far as noticePersonalListChanges() sees.
     void readPersonalLists(const QString& personalFolder);
+    void noticePersonalListChanges();
     // The window closes all the same when a list cannot be written; the loss is told on
     // standard error.
-    void writePersonalLists(const QString& personalFolder);
+    void writePersonalLists();
 
 private:
-    // The personal list files, in the order they are read and written.
-    std::array<std::pair<QString, PictureList*>, 3> personalLists(const QString& personalFolder);
-
     PictureReader& reader_;
     PictureList& commandLine_;
     PictureList folder_{ListKind::Folder};
@@ -74,6 +74,7 @@ private:
     PictureList* current_ = &folder_;
     QString folderPath_;
     bool includesSubfolders_ = false;
+    std::unique_ptr<PersonalListFiles> personalFiles_;
 };
 
 } // namespace glimmora
