@@ -39,13 +39,15 @@ void FolderAnnotationDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    // Where both do not fit, the name gives way to the annotation down to half the room; what
-    // is cut of either ends in an ellipsis rather than at the edge.
+    // Where both do not fit, the name gives way to the annotation down to half the room, but a
+    // name as short as a year stays whole; what is cut of either ends in an ellipsis rather than
+    // at the edge.
     const QFontMetrics nameMetrics(item.font);
     const QFontMetrics annotationMetrics(annotationFont(option));
     const int room = std::max(0, option.rect.right() - textArea.left() - gap);
     const int annotationWidth = annotationMetrics.horizontalAdvance(annotation);
-    const int nameRoom = std::max(room - annotationWidth, std::min(nameMetrics.horizontalAdvance(item.text), room / 2));
+    const int nameKept = std::max(room / 2, nameMetrics.horizontalAdvance(QStringLiteral("0000")));
+    const int nameRoom = std::max(room - annotationWidth, std::min(nameMetrics.horizontalAdvance(item.text), nameKept));
     item.text = nameMetrics.elidedText(item.text, Qt::ElideRight, nameRoom);
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 

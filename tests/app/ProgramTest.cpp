@@ -1,7 +1,10 @@
 #include "app/startup/CommandLine.h"
 
+#include "support/JpegFixture.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -62,6 +65,36 @@ TEST(Program, VersionAndUnknownOptionsAreAnsweredWithoutAWindow)
     EXPECT_TRUE(unknown.out.isEmpty());
     EXPECT_EQ(QString::fromLocal8Bit(unknown.error), QStringLiteral("glimmora: unknown option -q\n\n") + helpText());
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral(".config/glimmora/glimmora.xml"))));
+}
+
+TEST(Program, EndedFromOutsideTheRunClosesItsWindowAndKeepsItsFiles)
+{
+    test::TempFolder home;
+    const QString settingsFile = home.write(
+        QStringLiteral(".config/glimmora/glimmora.xml"),
+        "<Document><Settings><c Attr=\"FirstRun\" Type=\"bool\">false</c></Settings></Document>");
+    const QString pictures = QDir::cleanPath(home.makeFolder(QStringLiteral("pictures")));
+    home.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.file(QStringLiteral(".config")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLIMMORA_BIN_DIR "/glimmora"), {QStringLiteral("-p"), pictures});
+    const auto stored = [&] {
+        QFile written(settingsFile);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+    // The window is up once the run has stored the folder it shows, a moment after opening it.
+    ASSERT_TRUE(test::waitUntil([&] { return stored().contains(pictures.toUtf8()); }, 30000));
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the signal ended the run in order";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(stored().contains("WindowPlacement"));
 }
 
 TEST(Program, AFolderWithoutPicturesEndsTheRunWithoutAWindow)

@@ -3,6 +3,7 @@
 #include "FirstRunDialog.h"
 #include "ProgramSession.h"
 #include "SplashWindow.h"
+#include "TerminationSignals.h"
 #include "app/window/MainWindow.h"
 
 #include "core/ProgramInfo.h"
@@ -32,6 +33,8 @@ void runMainWindow(ProgramSession& session, StartRequests requests)
         splash->finish(&window);
     else
         window.show();
+    // Ended from outside, the run closes the window as the user would, which stores its files.
+    const TerminationSignals termination([&window] { window.close(); });
     QApplication::exec();
 }
 

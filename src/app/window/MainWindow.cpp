@@ -77,6 +77,7 @@ const QString folderAnnotationsKey = QStringLiteral("ShellTreeJpegInfo");
 const QString hiddenFoldersKey = QStringLiteral("ShowHiddenFolders");
 
 constexpr int commandRefreshMilliseconds = 250;
+constexpr int settingsSyncMilliseconds = 2000;
 
 // The user's pictures folder, or the documents folder when there is none, or the home folder
 // when neither exists.
@@ -151,6 +152,15 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
     setAcceptDrops(true);
     // The views change their selection without telling the window: the buttons and the task
     // panel follow a moment later, and every key and menu evaluates the rules afresh anyway.
+    // The window keeps its state (placement, screen, folder, picture) in its own members: they go
+    // into the settings now and then, so that the settings file, written a moment after a
+    // change, holds them even when the run ends without closing the window.
+    settingsSyncTimer_.setInterval(settingsSyncMilliseconds);
+    connect(&settingsSyncTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            storeSettings();
+    });
+    settingsSyncTimer_.start();
     commandRefreshTimer_.setInterval(commandRefreshMilliseconds);
     connect(&commandRefreshTimer_, &QTimer::timeout, this, [this] {
         // The marked list changes in many places (views, commands, renames, moves): looking

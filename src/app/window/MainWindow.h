@@ -266,6 +266,7 @@ private:
     SelectedPictureFacts selectedPictureFacts_;
 
     QTimer commandRefreshTimer_;
+    QTimer settingsSyncTimer_;
     PointerHiding pointerHiding_{*this};
     ScreenInput screenInput_;
 
