@@ -265,8 +265,11 @@ void FolderTreeModel::setListCount(ListKind kind, int count)
                                     [kind](const ListNodeTitle& list) { return list.kind == kind; });
     if (known == std::end(listNodes))
         return;
-    listCounts_.insert(kind, count);
     const QModelIndex present = listIndex(kind);
+    // Told again and again as the lists change: only a new count redraws the node.
+    if (listCounts_.value(kind, -1) == count && present.isValid() == (count > 0))
+        return;
+    listCounts_.insert(kind, count);
     if (count <= 0) {
         if (present.isValid())
             removeNode(*nodeOf(present));

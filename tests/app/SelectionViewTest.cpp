@@ -90,6 +90,20 @@ TEST_F(SelectionViewTest, TheAddressBoxOpensAFolderAndTheMarkedListHasItsNode)
     EXPECT_FALSE(model.listIndex(ListKind::Marked).isValid());
 }
 
+TEST_F(SelectionViewTest, AListNodeCountsThePicturesWrittenIntoItsList)
+{
+    StartRequests requests;
+    requests.commandLineList.entries().add(firstPicture);
+    requests.commandLineList.entries().add(secondPicture);
+    auto window = openWindow(std::move(requests));
+    const FolderTreeModel& model = treeOf(*window).folderModel();
+    const auto count = [&] { return model.listIndex(ListKind::CommandLine).data(FolderTreeModel::AnnotationRole).toString(); };
+    ASSERT_EQ(count(), QStringLiteral("(2)"));
+    // As a conversion with copies adds its new file to the list it ran on.
+    window->currentList().entries().add(root.write(QStringLiteral("pictures/copy.jpg"), test::plainJpeg()));
+    EXPECT_TRUE(test::waitUntil([&] { return count() == QStringLiteral("(3)"); }));
+}
+
 TEST_F(SelectionViewTest, F4WritesTheCommentOfTheSelectedPicture)
 {
     auto window = openWindow();

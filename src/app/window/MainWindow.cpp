@@ -166,6 +166,8 @@ MainWindow::MainWindow(SettingsStore& settings, PictureReader& reader, const Pic
         // The marked list changes in many places (views, commands, renames, moves): looking
         // here finds every change within a moment.
         lists_.noticePersonalListChanges();
+        // Pictures written into a list (a copy, a conversion) change the counts of its node.
+        navigation_->updateListNodes();
         if (isVisible() && !isMinimized()) {
             updateCommands();
             followSelection();
