@@ -203,6 +203,10 @@ TEST_F(SelectionViewTest, TheStatusLineNamesTheSelectionAndThePictureUnderTheMou
 
     emit overview->statusText(QStringLiteral("the picture under the mouse"));
     EXPECT_EQ(statusLine.currentMessage(), QStringLiteral("the picture under the mouse"));
+    // A text longer than the line ends in an ellipsis instead of at the window's edge.
+    emit overview->statusText(QStringLiteral("Picture name: a.jpg ").repeated(40));
+    EXPECT_TRUE(statusLine.currentMessage().endsWith(QChar(0x2026)));
+    EXPECT_LE(statusLine.fontMetrics().horizontalAdvance(statusLine.currentMessage()), statusLine.width());
     emit overview->statusText({});
     EXPECT_TRUE(statusLine.currentMessage().isEmpty());
 }

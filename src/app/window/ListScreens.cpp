@@ -17,6 +17,7 @@
 
 #include <QMenu>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <memory>
 
@@ -66,10 +67,14 @@ void ListScreens::addScreenMakers()
                          [this](const QPoint& at) { showCommandMenu(markerMenuCommands(), at); });
         // The picture under the mouse is told over the selection text while it stays there.
         QObject::connect(page, &OverviewPage::statusText, window, [window](const QString& text) {
-            if (text.isEmpty())
-                window->statusBar()->clearMessage();
-            else
-                window->statusBar()->showMessage(text);
+            QStatusBar* line = window->statusBar();
+            if (text.isEmpty()) {
+                line->clearMessage();
+                return;
+            }
+            // A long text ends in an ellipsis rather than cut at the window's edge.
+            const int room = line->contentsRect().width() - 2 * line->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+            line->showMessage(line->fontMetrics().elidedText(text, Qt::ElideRight, room));
         });
         overviewPage_ = page;
         addListScreen(page, [page](int) { page->showCurrentPicture(); });
