@@ -1,6 +1,8 @@
 #include "InformationPages.h"
 
+#include "HistogramPage.h"
 #include "MiddleElidedLabel.h"
+#include "QualityLevelPage.h"
 
 #include "app/window/PlaceholderScreen.h"
 #include "app/window/ScreenValues.h"
@@ -44,9 +46,11 @@ int titleTextOf(quint64 page)
 } // namespace
 
 InformationPages::InformationPages(SettingsStore& settings, PromptService& prompts,
-                                   PictureDataPage::RemoveData removeData, QWidget* parent)
+                                   PictureDataPage::RemoveData removeData, const FormatRegistry& formats,
+                                   QWidget* parent)
     : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
       pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
+      histogram_(new HistogramPage(formats)), qualityLevel_(new QualityLevelPage(formats)),
       notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
 {
     // The header stands on the background of the picture screens.
@@ -71,13 +75,15 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(pages_, 1);
     pages_->addWidget(pictureData_);
+    pages_->addWidget(histogram_);
+    pages_->addWidget(qualityLevel_);
     pages_->addWidget(notBuilt_);
 }
 
 bool InformationPages::hasPage(quint64 value)
 {
     // The other pages follow; their tabs stay disabled until then.
-    return value == ScreenValue::PictureData;
+    return value == ScreenValue::PictureData || value == ScreenValue::Histogram || value == ScreenValue::QualityLevel;
 }
 
 void InformationPages::showPage(quint64 page, const QString& path)
@@ -87,6 +93,12 @@ void InformationPages::showPage(quint64 page, const QString& path)
     if (page == ScreenValue::PictureData) {
         pictureData_->showPicture(path);
         pages_->setCurrentWidget(pictureData_);
+    } else if (page == ScreenValue::Histogram) {
+        histogram_->showPicture(path);
+        pages_->setCurrentWidget(histogram_);
+    } else if (page == ScreenValue::QualityLevel) {
+        qualityLevel_->showPicture(path);
+        pages_->setCurrentWidget(qualityLevel_);
     } else {
         pages_->setCurrentWidget(notBuilt_);
     }
@@ -97,6 +109,10 @@ void InformationPages::reload()
 {
     if (page_ == ScreenValue::PictureData)
         pictureData_->reload();
+    else if (page_ == ScreenValue::Histogram)
+        histogram_->reload();
+    else if (page_ == ScreenValue::QualityLevel)
+        qualityLevel_->reload();
 }
 
 void InformationPages::updateHeader()

@@ -9,7 +9,10 @@ class QStackedWidget;
 
 namespace glimmora {
 
+class FormatRegistry;
+class HistogramPage;
 class MiddleElidedLabel;
+class QualityLevelPage;
 class SettingsStore;
 
 // The information pages of the current picture: a header that names the page and the
@@ -18,8 +21,9 @@ class InformationPages : public QWidget {
 public:
     // The pages read their options and colours from the settings once, when they are made.
     // Their menus ask and tell through prompts; removeData removes a picture's data after asking.
+    // The pages that decode the picture read it through the formats, which must outlive them.
     InformationPages(SettingsStore& settings, PromptService& prompts, PictureDataPage::RemoveData removeData,
-                     QWidget* parent = nullptr);
+                     const FormatRegistry& formats, QWidget* parent = nullptr);
 
     // Whether the page of the screen value is built.
     static bool hasPage(quint64 value);
@@ -31,6 +35,8 @@ public:
     const QString& path() const { return path_; }
 
     PictureDataPage& pictureData() { return *pictureData_; }
+    HistogramPage& histogram() { return *histogram_; }
+    QualityLevelPage& qualityLevel() { return *qualityLevel_; }
 
 private:
     void updateHeader();
@@ -41,6 +47,8 @@ private:
     MiddleElidedLabel* pathLine_;
     QStackedWidget* pages_;
     PictureDataPage* pictureData_;
+    HistogramPage* histogram_;
+    QualityLevelPage* qualityLevel_;
     QLabel* notBuilt_;
 };
 
