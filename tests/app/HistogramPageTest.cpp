@@ -8,6 +8,9 @@
 #include "app/information/InformationPages.h"
 #include "app/information/PicturePagesScreen.h"
 #include "app/information/QualityLevelPage.h"
+#include "app/window/ScreenTabBar.h"
+#include "imaging/formats/BuiltInFormats.h"
+#include "views/StandardViewScreen.h"
 
 #include "support/JpegFixture.h"
 #include "support/WaitUntil.h"
@@ -160,6 +163,41 @@ TEST_F(HistogramPageTest, BothPagesFollowTheCurrentPictureWhenTheUserBrowses)
     ASSERT_TRUE(test::waitUntil([&] { return !quality.isEstimating(); }));
     EXPECT_GE(quality.quality(), 0);
     EXPECT_LT(quality.quality(), secondQuality) << "written at 60 and at 95";
+}
+
+TEST_F(HistogramPageTest, ThePagesAreOfferedOnlyForPicturesTheyCanDescribe)
+{
+    // Sound files stand in the list among the pictures; they have no picture data, histogram or
+    // quality.
+    registerBuiltInFormats(formats, settings, true);
+    extensions.setReadable({QStringLiteral(".jpg"), QStringLiteral(".mp3")});
+    settings.setBool(QStringLiteral("ExpertMode"), true, false);
+    const QString sound = root.write(QStringLiteral("pictures/c.mp3"), "ID3 sound");
+    auto window = openWindow({}, {}, true);
+    activate(*window);
+    auto& screen = dynamic_cast<PicturePagesScreen&>(*window->currentScreen());
+    auto* tabs = screen.findChild<ScreenTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(screen.pages().offersPage(S::Histogram, firstPicture));
+    EXPECT_TRUE(screen.pages().offersPage(S::QualityLevel, firstPicture));
+    EXPECT_FALSE(screen.pages().offersPage(S::Histogram, sound));
+    EXPECT_FALSE(screen.pages().offersPage(S::QualityLevel, sound));
+
+    for (const quint64 page : {S::Histogram, S::QualityLevel}) {
+        window->choosePicture(1);
+        window->setScreen(page);
+        ASSERT_EQ(window->displayState().screen(), page);
+        EXPECT_TRUE(tabs->isTabEnabled(4));
+        EXPECT_TRUE(tabs->isTabEnabled(5));
+
+        pressKey(*window, Qt::Key_Right, 1'000'000 * (page == S::Histogram ? 1 : 2));
+        EXPECT_EQ(window->currentList().entries().currentIndex(), 2);
+        EXPECT_EQ(window->displayState().screen(), S::StandardView) << page;
+        EXPECT_TRUE(screen.standardView().isVisible());
+        EXPECT_FALSE(tabs->isTabEnabled(4));
+        EXPECT_FALSE(tabs->isTabEnabled(5));
+        EXPECT_FALSE(tabs->isTabEnabled(1)) << "a sound file has no picture data";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "views/SettingColour.h"
 
+#include "catalogue/FormatRegistry.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "jpeg/ExifTranslations.h"
@@ -48,7 +49,7 @@ int titleTextOf(quint64 page)
 InformationPages::InformationPages(SettingsStore& settings, PromptService& prompts,
                                    PictureDataPage::RemoveData removeData, const FormatRegistry& formats,
                                    QWidget* parent)
-    : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
+    : QWidget(parent), formats_(formats), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
       pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
       histogram_(new HistogramPage(formats)), qualityLevel_(new QualityLevelPage(formats)),
       notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
@@ -84,6 +85,21 @@ bool InformationPages::hasPage(quint64 value)
 {
     // The other pages follow; their tabs stay disabled until then.
     return value == ScreenValue::PictureData || value == ScreenValue::Histogram || value == ScreenValue::QualityLevel;
+}
+
+bool InformationPages::offersPage(quint64 value, const QString& path) const
+{
+    if (value == ScreenValue::Histogram)
+        return !formats_.sameFormat(path, QStringLiteral(".avi")) && !formats_.sameFormat(path, QStringLiteral(".mp3"));
+    const auto formatCan = [&](quint32 capability) {
+        const std::unique_ptr<PictureFormat> format = formats_.createFor(path);
+        return format && (format->capabilities() & capability);
+    };
+    if (value == ScreenValue::PictureData)
+        return formatCan(FormatCapability::HasPictureData);
+    if (value == ScreenValue::QualityLevel)
+        return formatCan(FormatCapability::CanMeetFileSize);
+    return hasPage(value);
 }
 
 void InformationPages::showPage(quint64 page, const QString& path)

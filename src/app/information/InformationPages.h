@@ -27,6 +27,10 @@ public:
 
     // Whether the page of the screen value is built.
     static bool hasPage(quint64 value);
+    // Whether the built page of the screen value is offered for the picture: the picture data
+    // for the formats that have such data, the histogram for every picture but video and sound
+    // files, the quality level for the formats that search a quality for a file size.
+    bool offersPage(quint64 value, const QString& path) const;
 
     // Shows the page of the screen value, one of the information pages, for the picture.
     void showPage(quint64 page, const QString& path);
@@ -41,6 +45,7 @@ public:
 private:
     void updateHeader();
 
+    const FormatRegistry& formats_;
     quint64 page_ = 0;
     QString path_;
     QLabel* title_;

@@ -17,14 +17,14 @@ PicturePagesScreen::PicturePagesScreen(StandardViewScreen* standardView, Informa
                                        CurrentList current, bool expertMode, std::function<void(quint64)> showScreen,
                                        PictureObserverTable* observers, QWidget* parent)
     : ContentScreen(parent), PictureObserver(observers), standardView_(standardView), pages_(pages),
-      current_(std::move(current)), expertMode_(expertMode), tabs_(new ScreenTabBar(ScreenTabs::PicturePages)),
+      current_(std::move(current)), expertMode_(expertMode), showScreen_(std::move(showScreen)), tabs_(new ScreenTabBar(ScreenTabs::PicturePages)),
       shown_(new QStackedWidget)
 {
     for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
         const bool built = tab.value == ScreenValue::StandardView || InformationPages::hasPage(tab.value);
         tabs_->setScreenEnabled(tab.value, built);
     }
-    connect(tabs_, &ScreenTabBar::screenChosen, this, std::move(showScreen));
+    connect(tabs_, &ScreenTabBar::screenChosen, this, [this](quint64 value) { showScreen_(value); });
     shown_->addWidget(standardView_);
     shown_->addWidget(pages_);
     auto* layout = new QVBoxLayout(this);
@@ -85,8 +85,11 @@ bool PicturePagesScreen::handleWheel(QWheelEvent* event)
 void PicturePagesScreen::showPicture(int index)
 {
     standardView_->showPicture(index);
-    if (!showsStandardView())
-        pages_->showPage(value_, pathAt(index));
+    const QString path = pathAt(index);
+    if (!offerPagesFor(path))
+        showScreen_(ScreenValue::StandardView);
+    else if (!showsStandardView())
+        pages_->showPage(value_, path);
 }
 
 void PicturePagesScreen::setEmptyListMessage(const QString& text, Qt::Alignment alignment)
@@ -106,6 +109,15 @@ QString PicturePagesScreen::pathAt(int index) const
 {
     const PathArray& entries = current_().entries();
     return index >= 0 && index < entries.count() ? entries.get(index) : QString();
+}
+
+bool PicturePagesScreen::offerPagesFor(const QString& path)
+{
+    for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
+        if (InformationPages::hasPage(tab.value))
+            tabs_->setScreenEnabled(tab.value, pages_->offersPage(tab.value, path));
+    }
+    return showsStandardView() || pages_->offersPage(value_, path);
 }
 
 void PicturePagesScreen::updateTabs() { tabs_->setVisible(expertMode_ && !fillsWindow_); }

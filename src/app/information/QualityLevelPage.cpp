@@ -7,6 +7,8 @@
 #include <QMetaObject>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -103,7 +105,10 @@ void QualityLevelPage::paintEvent(QPaintEvent*)
         return;
     }
     drawScale(painter, quality_);
-    drawCentred(painter, resultCentre, result, Qt::AlignVCenter);
+    // Below the scale's numbers also when the interface font is taller than they have room for.
+    const int lineHeight = painter.fontMetrics().height();
+    const int below = scaleY + tickHalfHeight + lineHeight + lineHeight / 2;
+    drawCentred(painter, QPoint(resultCentre.x(), std::max(resultCentre.y(), below)), result, Qt::AlignVCenter);
 }
 
 } // namespace glimmora
