@@ -39,6 +39,7 @@ void PicturePagesScreen::activate(quint64 value)
 {
     value_ = value;
     tabs_->showScreen(value);
+    enableOfferedTabs(pathAt(current_().entries().currentIndex()));
     if (showsStandardView()) {
         shown_->setCurrentWidget(standardView_);
         standardView_->activate(value);
@@ -86,10 +87,13 @@ void PicturePagesScreen::showPicture(int index)
 {
     standardView_->showPicture(index);
     const QString path = pathAt(index);
-    if (!offerPagesFor(path))
-        showScreen_(ScreenValue::StandardView);
-    else if (!showsStandardView())
+    enableOfferedTabs(path);
+    if (showsStandardView())
+        return;
+    if (pages_->offersPage(value_, path))
         pages_->showPage(value_, path);
+    else
+        showScreen_(ScreenValue::StandardView);
 }
 
 void PicturePagesScreen::setEmptyListMessage(const QString& text, Qt::Alignment alignment)
@@ -111,13 +115,12 @@ QString PicturePagesScreen::pathAt(int index) const
     return index >= 0 && index < entries.count() ? entries.get(index) : QString();
 }
 
-bool PicturePagesScreen::offerPagesFor(const QString& path)
+void PicturePagesScreen::enableOfferedTabs(const QString& path)
 {
     for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
         if (InformationPages::hasPage(tab.value))
             tabs_->setScreenEnabled(tab.value, pages_->offersPage(tab.value, path));
     }
-    return showsStandardView() || pages_->offersPage(value_, path);
 }
 
 void PicturePagesScreen::updateTabs() { tabs_->setVisible(expertMode_ && !fillsWindow_); }

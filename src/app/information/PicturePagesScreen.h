@@ -47,8 +47,8 @@ private:
     // The picture at index of the current list; none outside it.
     QString pathAt(int index) const;
     void updateTabs();
-    // Enables the tabs of the pages offered for the picture; false when the page shown is not.
-    bool offerPagesFor(const QString& path);
+    // Enables the tabs of the pages offered for the picture.
+    void enableOfferedTabs(const QString& path);
 
     StandardViewScreen* standardView_;
     InformationPages* pages_;
