@@ -2,6 +2,7 @@
 
 #include "ExifCommand.h"
 #include "FormatsCommand.h"
+#include "HistogramCommand.h"
 #include "InfoCommand.h"
 #include "ListCommand.h"
 #include "OutputCommands.h"
@@ -38,7 +39,7 @@ FileArguments fileArguments(const QStringList& arguments)
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = QList<CliCommand>{listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), viewCommand(), thumbsCommand(),
+                                              infoCommand(), histogramCommand(), viewCommand(), thumbsCommand(),
                                               copyCommand(), moveCommand()} + transformCommands()
                                               + QList<CliCommand>{qualityCommand(), resizeCommand(), convertCommand()};
     return commands;

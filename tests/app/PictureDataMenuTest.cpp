@@ -117,7 +117,7 @@ protected:
 TEST_F(PictureDataMenuTest, TheMenuOffersRemovalTheDisplayOptionsCheckedAsSetAndCopy)
 {
     settings.setBool(QStringLiteral("DisplayExifID"), true, false);
-    InformationPages pages(settings, prompts, [](const QString&) {});
+    InformationPages pages(settings, prompts, [](const QString&) {}, formats);
     pages.showPage(S::PictureData, root.write(QStringLiteral("pictures/camera.jpg"), menuCameraJpeg()));
     PictureDataPage& page = pages.pictureData();
 

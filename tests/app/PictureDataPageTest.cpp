@@ -120,7 +120,7 @@ TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheH
     settings.setBool(QStringLiteral("DisplayUnknownExifMarker"), true, false);
     const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), cameraJpeg());
     test::ScriptedPrompts prompts;
-    InformationPages pages(settings, prompts, [](const QString&) {});
+    InformationPages pages(settings, prompts, [](const QString&) {}, formats);
     pages.resize(900, 600);
     pages.show();
     pages.showPage(S::PictureData, picture);
@@ -277,8 +277,9 @@ TEST_F(PictureDataPageTest, F10ShowsTheCurrentPicturesDataWhichFollowsThePicture
     EXPECT_EQ(tabs.currentIndex(), 1);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Picture"));
     EXPECT_EQ(tabs.tabToolTip(1), QStringLiteral("Display additional picture data (EXIF, XMP, IPTC)"));
+    // Picture, picture data, histogram and quality level.
     for (int index = 0; index < tabs.count(); ++index)
-        EXPECT_EQ(tabs.isTabEnabled(index), index < 2) << index;
+        EXPECT_EQ(tabs.isTabEnabled(index), index < 2 || index >= 4) << index;
 
     window->choosePicture(1);
     EXPECT_EQ(data.path(), secondPicture);

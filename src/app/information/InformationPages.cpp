@@ -1,12 +1,15 @@
 #include "InformationPages.h"
 
+#include "HistogramPage.h"
 #include "MiddleElidedLabel.h"
+#include "QualityLevelPage.h"
 
 #include "app/window/PlaceholderScreen.h"
 #include "app/window/ScreenValues.h"
 
 #include "views/SettingColour.h"
 
+#include "catalogue/FormatRegistry.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "jpeg/ExifTranslations.h"
@@ -44,9 +47,11 @@ int titleTextOf(quint64 page)
 } // namespace
 
 InformationPages::InformationPages(SettingsStore& settings, PromptService& prompts,
-                                   PictureDataPage::RemoveData removeData, QWidget* parent)
-    : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
+                                   PictureDataPage::RemoveData removeData, const FormatRegistry& formats,
+                                   QWidget* parent)
+    : QWidget(parent), formats_(formats), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
       pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
+      histogram_(new HistogramPage(formats)), qualityLevel_(new QualityLevelPage(formats)),
       notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
 {
     // The header stands on the background of the picture screens.
@@ -71,13 +76,30 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(pages_, 1);
     pages_->addWidget(pictureData_);
+    pages_->addWidget(histogram_);
+    pages_->addWidget(qualityLevel_);
     pages_->addWidget(notBuilt_);
 }
 
 bool InformationPages::hasPage(quint64 value)
 {
     // The other pages follow; their tabs stay disabled until then.
-    return value == ScreenValue::PictureData;
+    return value == ScreenValue::PictureData || value == ScreenValue::Histogram || value == ScreenValue::QualityLevel;
+}
+
+bool InformationPages::offersPage(quint64 value, const QString& path) const
+{
+    if (value == ScreenValue::Histogram)
+        return !formats_.sameFormat(path, QStringLiteral(".avi")) && !formats_.sameFormat(path, QStringLiteral(".mp3"));
+    const auto formatCan = [&](quint32 capability) {
+        const std::unique_ptr<PictureFormat> format = formats_.createFor(path);
+        return format && (format->capabilities() & capability);
+    };
+    if (value == ScreenValue::PictureData)
+        return formatCan(FormatCapability::HasPictureData);
+    if (value == ScreenValue::QualityLevel)
+        return formatCan(FormatCapability::CanMeetFileSize);
+    return hasPage(value);
 }
 
 void InformationPages::showPage(quint64 page, const QString& path)
@@ -87,6 +109,12 @@ void InformationPages::showPage(quint64 page, const QString& path)
     if (page == ScreenValue::PictureData) {
         pictureData_->showPicture(path);
         pages_->setCurrentWidget(pictureData_);
+    } else if (page == ScreenValue::Histogram) {
+        histogram_->showPicture(path);
+        pages_->setCurrentWidget(histogram_);
+    } else if (page == ScreenValue::QualityLevel) {
+        qualityLevel_->showPicture(path);
+        pages_->setCurrentWidget(qualityLevel_);
     } else {
         pages_->setCurrentWidget(notBuilt_);
     }
@@ -97,6 +125,10 @@ void InformationPages::reload()
 {
     if (page_ == ScreenValue::PictureData)
         pictureData_->reload();
+    else if (page_ == ScreenValue::Histogram)
+        histogram_->reload();
+    else if (page_ == ScreenValue::QualityLevel)
+        qualityLevel_->reload();
 }
 
 void InformationPages::updateHeader()

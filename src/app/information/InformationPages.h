@@ -9,7 +9,10 @@ class QStackedWidget;
 
 namespace glimmora {
 
+class FormatRegistry;
+class HistogramPage;
 class MiddleElidedLabel;
+class QualityLevelPage;
 class SettingsStore;
 
 // The information pages of the current picture: a header that names the page and the
@@ -18,11 +21,16 @@ class InformationPages : public QWidget {
 public:
     // The pages read their options and colours from the settings once, when they are made.
     // Their menus ask and tell through prompts; removeData removes a picture's data after asking.
+    // The pages that decode the picture read it through the formats, which must outlive them.
     InformationPages(SettingsStore& settings, PromptService& prompts, PictureDataPage::RemoveData removeData,
-                     QWidget* parent = nullptr);
+                     const FormatRegistry& formats, QWidget* parent = nullptr);
 
     // Whether the page of the screen value is built.
     static bool hasPage(quint64 value);
+    // Whether the built page of the screen value is offered for the picture: the picture data
+    // for the formats that have such data, the histogram for every picture but video and sound
+    // files, the quality level for the formats that search a quality for a file size.
+    bool offersPage(quint64 value, const QString& path) const;
 
     // Shows the page of the screen value, one of the information pages, for the picture.
     void showPage(quint64 page, const QString& path);
@@ -31,16 +39,21 @@ public:
     const QString& path() const { return path_; }
 
     PictureDataPage& pictureData() { return *pictureData_; }
+    HistogramPage& histogram() { return *histogram_; }
+    QualityLevelPage& qualityLevel() { return *qualityLevel_; }
 
 private:
     void updateHeader();
 
+    const FormatRegistry& formats_;
     quint64 page_ = 0;
     QString path_;
     QLabel* title_;
     MiddleElidedLabel* pathLine_;
     QStackedWidget* pages_;
     PictureDataPage* pictureData_;
+    HistogramPage* histogram_;
+    QualityLevelPage* qualityLevel_;
     QLabel* notBuilt_;
 };
 

@@ -17,14 +17,14 @@ PicturePagesScreen::PicturePagesScreen(StandardViewScreen* standardView, Informa
                                        CurrentList current, bool expertMode, std::function<void(quint64)> showScreen,
                                        PictureObserverTable* observers, QWidget* parent)
     : ContentScreen(parent), PictureObserver(observers), standardView_(standardView), pages_(pages),
-      current_(std::move(current)), expertMode_(expertMode), tabs_(new ScreenTabBar(ScreenTabs::PicturePages)),
+      current_(std::move(current)), expertMode_(expertMode), showScreen_(std::move(showScreen)), tabs_(new ScreenTabBar(ScreenTabs::PicturePages)),
       shown_(new QStackedWidget)
 {
     for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
         const bool built = tab.value == ScreenValue::StandardView || InformationPages::hasPage(tab.value);
         tabs_->setScreenEnabled(tab.value, built);
     }
-    connect(tabs_, &ScreenTabBar::screenChosen, this, std::move(showScreen));
+    connect(tabs_, &ScreenTabBar::screenChosen, this, [this](quint64 value) { showScreen_(value); });
     shown_->addWidget(standardView_);
     shown_->addWidget(pages_);
     auto* layout = new QVBoxLayout(this);
@@ -39,6 +39,7 @@ void PicturePagesScreen::activate(quint64 value)
 {
     value_ = value;
     tabs_->showScreen(value);
+    enableOfferedTabs(pathAt(current_().entries().currentIndex()));
     if (showsStandardView()) {
         shown_->setCurrentWidget(standardView_);
         standardView_->activate(value);
@@ -85,8 +86,14 @@ bool PicturePagesScreen::handleWheel(QWheelEvent* event)
 void PicturePagesScreen::showPicture(int index)
 {
     standardView_->showPicture(index);
-    if (!showsStandardView())
-        pages_->showPage(value_, pathAt(index));
+    const QString path = pathAt(index);
+    enableOfferedTabs(path);
+    if (showsStandardView())
+        return;
+    if (pages_->offersPage(value_, path))
+        pages_->showPage(value_, path);
+    else
+        showScreen_(ScreenValue::StandardView);
 }
 
 void PicturePagesScreen::setEmptyListMessage(const QString& text, Qt::Alignment alignment)
@@ -106,6 +113,14 @@ QString PicturePagesScreen::pathAt(int index) const
 {
     const PathArray& entries = current_().entries();
     return index >= 0 && index < entries.count() ? entries.get(index) : QString();
+}
+
+void PicturePagesScreen::enableOfferedTabs(const QString& path)
+{
+    for (const ScreenTab& tab : tabsOf(ScreenTabs::PicturePages)) {
+        if (InformationPages::hasPage(tab.value))
+            tabs_->setScreenEnabled(tab.value, pages_->offersPage(tab.value, path));
+    }
 }
 
 void PicturePagesScreen::updateTabs() { tabs_->setVisible(expertMode_ && !fillsWindow_); }

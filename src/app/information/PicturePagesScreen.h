@@ -47,11 +47,14 @@ private:
     // The picture at index of the current list; none outside it.
     QString pathAt(int index) const;
     void updateTabs();
+    // Enables the tabs of the pages offered for the picture.
+    void enableOfferedTabs(const QString& path);
 
     StandardViewScreen* standardView_;
     InformationPages* pages_;
     CurrentList current_;
     bool expertMode_;
+    std::function<void(quint64)> showScreen_;
     bool fillsWindow_ = false;
     quint64 value_ = 0;
     ScreenTabBar* tabs_;

@@ -48,7 +48,7 @@ void ListScreens::addScreenMakers()
         auto* pages = new InformationPages(settings_, window->prompts(), [this, window](const QString& picture) {
             if (removePictureDataAfterAsking(picture, settings_, formats_, window->prompts()))
                 window->broadcaster().pictureChanged(picture, PictureChange::ContentChanged);
-        });
+        }, formats_);
         auto* screen = new PicturePagesScreen(standardView, pages, current,
                                               window->displayState().expertMode(),
                                               [window](quint64 value) { window->setScreen(value); });
