@@ -3,7 +3,7 @@
 #include "imaging/formats/BuiltInFormats.h"
 #include "imaging/output/PictureConverter.h"
 #include "imaging/output/QualityEstimate.h"
-#include "imaging/output/QualityLevelReading.h"
+#include "imaging/output/QualityLevelText.h"
 #include "imaging/output/ResizeParameters.h"
 #include "jpeg/JpegEncoder.h"
 #include "jpeg/Orientation.h"
@@ -143,23 +143,10 @@ TEST_F(PictureOutputTest, QualityEstimateOfAFileLargerThanAnyEncodingIsAHundred)
     EXPECT_EQ(estimateQuality(path, formats), 100);
 }
 
-TEST_F(PictureOutputTest, QualityPageEstimatesOncePerPictureShown)
+TEST(QualityLevelText, SaysTheLevelOrThatThereIsNone)
 {
-    const QByteArray pixels = photographLike(160, 120);
-    const QString first = folder.write(QStringLiteral("first.jpg"), libjpegFile(pixels, 160, 120, 60));
-    const QString second = folder.write(QStringLiteral("second.jpg"), libjpegFile(pixels, 160, 120, 90));
-    QualityLevelReading reading(formats);
-    const int firstQuality = reading.qualityOf(first);
-    EXPECT_NEAR(firstQuality, 60, 3);
-
-    // The same picture again is not estimated again, even when its file changed meanwhile.
-    folder.write(QStringLiteral("first.jpg"), libjpegFile(pixels, 160, 120, 95));
-    EXPECT_EQ(reading.qualityOf(first), firstQuality);
-    EXPECT_NEAR(reading.qualityOf(second), 90, 3);
-    EXPECT_NEAR(reading.qualityOf(first), 95, 3);
-
-    EXPECT_EQ(QualityLevelReading::text(first, 80), QStringLiteral("Quality level=80"));
-    EXPECT_EQ(QualityLevelReading::text(QStringLiteral("/p/a.jpg"), qualityUnknown),
+    EXPECT_EQ(qualityLevelText(QStringLiteral("/p/a.jpg"), 80), QStringLiteral("Quality level=80"));
+    EXPECT_EQ(qualityLevelText(QStringLiteral("/p/a.jpg"), qualityUnknown),
               QStringLiteral("For the picture \"/p/a.jpg\"\nno quality level could be determined."));
 }
 

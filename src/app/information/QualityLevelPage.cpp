@@ -2,7 +2,7 @@
 
 #include "core/LatestRequestWorker.h"
 #include "imaging/output/QualityEstimate.h"
-#include "imaging/output/QualityLevelReading.h"
+#include "imaging/output/QualityLevelText.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -98,7 +98,7 @@ void QualityLevelPage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setPen(palette().windowText().color());
-    const QString result = QualityLevelReading::text(path_, quality_);
+    const QString result = qualityLevelText(path_, quality_);
     if (quality_ < 0) {
         painter.drawText(rect().adjusted(0, messageTopMargin, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                          result);
