@@ -278,7 +278,7 @@ TEST_F(PictureDataPageTest, F10ShowsTheCurrentPicturesDataWhichFollowsThePicture
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("Picture"));
     EXPECT_EQ(tabs.tabToolTip(1), QStringLiteral("Display additional picture data (EXIF, XMP, IPTC)"));
     for (int index = 0; index < tabs.count(); ++index)
-        EXPECT_EQ(tabs.isTabEnabled(index), index < 2) << index;
+        EXPECT_EQ(tabs.isTabEnabled(index), index < 4) << index;
 
     window->choosePicture(1);
     EXPECT_EQ(data.path(), secondPicture);

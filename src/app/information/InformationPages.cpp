@@ -1,6 +1,8 @@
 #include "InformationPages.h"
 
+#include "BinaryPage.h"
 #include "MiddleElidedLabel.h"
+#include "StructurePage.h"
 
 #include "app/window/PlaceholderScreen.h"
 #include "app/window/ScreenValues.h"
@@ -47,6 +49,7 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
                                    PictureDataPage::RemoveData removeData, QWidget* parent)
     : QWidget(parent), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
       pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
+      structure_(new StructurePage(settings)), binary_(new BinaryPage(settings)),
       notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
 {
     // The header stands on the background of the picture screens.
@@ -71,13 +74,15 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(pages_, 1);
     pages_->addWidget(pictureData_);
+    pages_->addWidget(structure_);
+    pages_->addWidget(binary_);
     pages_->addWidget(notBuilt_);
 }
 
 bool InformationPages::hasPage(quint64 value)
 {
     // The other pages follow; their tabs stay disabled until then.
-    return value == ScreenValue::PictureData;
+    return value == ScreenValue::PictureData || value == ScreenValue::PictureStructure || value == ScreenValue::Binary;
 }
 
 void InformationPages::showPage(quint64 page, const QString& path)
@@ -87,6 +92,12 @@ void InformationPages::showPage(quint64 page, const QString& path)
     if (page == ScreenValue::PictureData) {
         pictureData_->showPicture(path);
         pages_->setCurrentWidget(pictureData_);
+    } else if (page == ScreenValue::PictureStructure) {
+        structure_->showStructure(path);
+        pages_->setCurrentWidget(structure_);
+    } else if (page == ScreenValue::Binary) {
+        binary_->showFile(path);
+        pages_->setCurrentWidget(binary_);
     } else {
         pages_->setCurrentWidget(notBuilt_);
     }
@@ -97,6 +108,10 @@ void InformationPages::reload()
 {
     if (page_ == ScreenValue::PictureData)
         pictureData_->reload();
+    else if (page_ == ScreenValue::PictureStructure)
+        structure_->showStructure(path_, true);
+    else if (page_ == ScreenValue::Binary)
+        binary_->showFile(path_, true);
 }
 
 void InformationPages::updateHeader()

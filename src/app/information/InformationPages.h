@@ -9,8 +9,10 @@ class QStackedWidget;
 
 namespace glimmora {
 
+class BinaryPage;
 class MiddleElidedLabel;
 class SettingsStore;
+class StructurePage;
 
 // The information pages of the current picture: a header that names the page and the
 // picture, and below it the page, a little in from the sides.
@@ -31,6 +33,8 @@ public:
     const QString& path() const { return path_; }
 
     PictureDataPage& pictureData() { return *pictureData_; }
+    StructurePage& structure() { return *structure_; }
+    BinaryPage& binary() { return *binary_; }
 
 private:
     void updateHeader();
@@ -41,6 +45,8 @@ private:
     MiddleElidedLabel* pathLine_;
     QStackedWidget* pages_;
     PictureDataPage* pictureData_;
+    StructurePage* structure_;
+    BinaryPage* binary_;
     QLabel* notBuilt_;
 };
 
