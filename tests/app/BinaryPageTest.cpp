@@ -191,6 +191,21 @@ TEST_F(BinaryPageTest, ThePageFollowsTheCurrentPictureAndItsChanges)
     EXPECT_EQ(page.length(), QFileInfo(secondPicture).size());
     pressKey(*window, Qt::Key_Left, 2'000'000);
     EXPECT_EQ(page.path(), firstPicture);
+
+    // End and Home scroll the page rather than go to the last and first picture.
+    root.write(QStringLiteral("pictures/a.jpg"), test::plainJpeg(512, 512));
+    window->broadcaster().pictureChanged(firstPicture, 0);
+    ASSERT_GT(page.length(), qint64(page.bytesPerRow()) * page.rows());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_TRUE(screen.handleKey(&down));
+    EXPECT_EQ(page.firstByte(), page.bytesPerRow());
+    page.setFocus();
+    pressKey(*window, Qt::Key_End, 3'000'000);
+    EXPECT_EQ(page.path(), firstPicture);
+    EXPECT_GT(page.firstByte(), 0);
+    pressKey(*window, Qt::Key_Home, 4'000'000);
+    EXPECT_EQ(page.path(), firstPicture);
+    EXPECT_EQ(page.firstByte(), 0);
 }
 
 } // namespace

@@ -259,31 +259,39 @@ void BinaryPage::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void BinaryPage::keyPressEvent(QKeyEvent* event)
+bool BinaryPage::scrollByKey(const QKeyEvent& key)
 {
+    if (key.modifiers() != Qt::NoModifier)
+        return false;
     const qint64 row = firstByte_ / bytesPerRow_;
-    switch (event->key()) {
+    switch (key.key()) {
     case Qt::Key_Up:
         scrollToRow(row - 1);
-        break;
+        return true;
     case Qt::Key_Down:
         scrollToRow(row + 1);
-        break;
+        return true;
     case Qt::Key_PageUp:
         scrollToRow(row - rows_);
-        break;
+        return true;
     case Qt::Key_PageDown:
         scrollToRow(row + rows_);
-        break;
+        return true;
     case Qt::Key_Home:
         scrollTo(0);
-        break;
+        return true;
     case Qt::Key_End:
         scrollTo(length());
-        break;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
+        return false;
     }
+}
+
+void BinaryPage::keyPressEvent(QKeyEvent* event)
+{
+    if (!scrollByKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace glimmora

@@ -42,6 +42,9 @@ public:
     int rows() const { return rows_; }
     // Scrolls so that the row of the byte comes first, as far as the data reach.
     void scrollTo(qint64 byte);
+    // Scrolls by a row or a page, or to the start or the end, for the arrow, page and Home and
+    // End keys without modifiers; false for any other key.
+    bool scrollByKey(const QKeyEvent& key);
 
     int digits() const { return digits_; }
     bool hexAddress() const { return hexAddress_; }

@@ -114,6 +114,11 @@ void InformationPages::reload()
         binary_->showFile(path_, true);
 }
 
+bool InformationPages::handleKey(const QKeyEvent& key)
+{
+    return page_ == ScreenValue::Binary && binary_->scrollByKey(key);
+}
+
 void InformationPages::updateHeader()
 {
     title_->setText(formatMessage(text(titleTextOf(page_)), {QFileInfo(path_).fileName()}));

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 
@@ -30,6 +31,8 @@ public:
     void showPage(quint64 page, const QString& path);
     // Reads the picture shown again.
     void reload();
+    // The keys the page shown uses itself; false for the others.
+    bool handleKey(const QKeyEvent& key);
     const QString& path() const { return path_; }
 
     PictureDataPage& pictureData() { return *pictureData_; }

@@ -61,6 +61,9 @@ bool PicturePagesScreen::handleKey(QKeyEvent* event)
 {
     if (showsStandardView())
         return standardView_->handleKey(event);
+    // The binary page scrolls with the keys that go up and down and to its ends.
+    if (pages_->handleKey(*event))
+        return true;
     // An information page steps through the pictures as the standard view does.
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const PictureStep step = modified ? PictureStep::None : sidewaysStep(event->key());

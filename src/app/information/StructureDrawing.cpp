@@ -5,10 +5,34 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
 const QColor linkColour(0, 0, 255);
+// The smallest size the page's font shrinks to.
+constexpr qreal smallestPointSize = 6;
+// Room between a description and the lines either side.
+constexpr int descriptionPadding = 4;
+
+int widestDescription(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int marker = 0; marker <= 0xFF; ++marker)
+        widest = std::max(widest, metrics.horizontalAdvance(markerDescription(quint8(marker))));
+    return widest;
+}
+
+// The font, smaller where needed so that every marker's description fits its column.
+QFont fittingFont(QFont font)
+{
+    while (font.pointSizeF() > smallestPointSize
+           && widestDescription(font) > StructureLayout::descriptionWidth - descriptionPadding)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
 
 } // namespace
 
@@ -20,6 +44,7 @@ StructureDrawing::StructureDrawing(OpenSegment openSegment, QWidget* parent)
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
+    setFont(fittingFont(font()));
 }
 
 void StructureDrawing::setSegments(QList<JpegSegment> segments)
