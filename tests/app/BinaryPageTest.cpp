@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,7 @@ TEST_F(BinaryPageTest, AFileOfSeveralGigabytesOpensAtOnceAndOnlyTheRowsInViewAre
     }
     BinaryPage page(settings);
     page.resize(700, 300);
+    page.show();
     page.showFile(path);
     ASSERT_EQ(page.length(), size);
     EXPECT_TRUE(page.shownBytes().isMarked(0));
@@ -155,6 +157,18 @@ TEST_F(BinaryPageTest, AFileOfSeveralGigabytesOpensAtOnceAndOnlyTheRowsInViewAre
     QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
     QApplication::sendEvent(&page, &home);
     EXPECT_EQ(page.firstByte(), 0);
+
+    // One byte a row: more rows than a scroll bar counts, and its end is still the file's end.
+    page.resize(40, 300);
+    ASSERT_EQ(page.bytesPerRow(), 1);
+    auto* bar = page.findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    page.grab();
+    const ByteWindow& narrowEnd = page.shownBytes();
+    EXPECT_EQ(narrowEnd.first + narrowEnd.bytes.size(), size);
+    EXPECT_TRUE(narrowEnd.isMarked(size - 1));
 }
 
 TEST_F(BinaryPageTest, AFewBytesShowInOneRowFromTheStart)
