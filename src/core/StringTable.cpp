@@ -15,6 +15,9 @@ struct Entry {
 constexpr Entry entries[] = {
     {348, u"&Format settings..."},
     {352, u"Save &thumbnail picture..."},
+    {355, u"&Small font size"},
+    {356, u"&Large font size"},
+    {358, u"&Medium font size"},
     {401, u"&Select all"},
     {402, u"&Unselect all"},
     {403, u"&Reset list"},

@@ -279,7 +279,7 @@ TEST_F(PictureDataPageTest, F10ShowsTheCurrentPicturesDataWhichFollowsThePicture
     EXPECT_EQ(tabs.tabToolTip(1), QStringLiteral("Display additional picture data (EXIF, XMP, IPTC)"));
     // Picture, picture data, histogram and quality level.
     for (int index = 0; index < tabs.count(); ++index)
-        EXPECT_EQ(tabs.isTabEnabled(index), index < 2 || index >= 4) << index;
+        EXPECT_TRUE(tabs.isTabEnabled(index)) << index;
 
     window->choosePicture(1);
     EXPECT_EQ(data.path(), secondPicture);

@@ -1,10 +1,11 @@
 #include "InformationPages.h"
 
+#include "BinaryPage.h"
 #include "HistogramPage.h"
 #include "MiddleElidedLabel.h"
 #include "QualityLevelPage.h"
+#include "StructurePage.h"
 
-#include "app/window/PlaceholderScreen.h"
 #include "app/window/ScreenValues.h"
 
 #include "views/SettingColour.h"
@@ -51,8 +52,8 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
                                    QWidget* parent)
     : QWidget(parent), formats_(formats), title_(new QLabel), pathLine_(new MiddleElidedLabel), pages_(new QStackedWidget),
       pictureData_(new PictureDataPage(settings, prompts, std::move(removeData), translationsShipped())),
-      histogram_(new HistogramPage(formats)), qualityLevel_(new QualityLevelPage(formats)),
-      notBuilt_(notAvailableYetLabel(Qt::AlignCenter))
+      structure_(new StructurePage(settings)), binary_(new BinaryPage(settings)),
+      histogram_(new HistogramPage(formats)), qualityLevel_(new QualityLevelPage(formats))
 {
     // The header stands on the background of the picture screens.
     QPalette colours = palette();
@@ -76,15 +77,16 @@ InformationPages::InformationPages(SettingsStore& settings, PromptService& promp
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(pages_, 1);
     pages_->addWidget(pictureData_);
+    pages_->addWidget(structure_);
+    pages_->addWidget(binary_);
     pages_->addWidget(histogram_);
     pages_->addWidget(qualityLevel_);
-    pages_->addWidget(notBuilt_);
 }
 
 bool InformationPages::hasPage(quint64 value)
 {
-    // The other pages follow; their tabs stay disabled until then.
-    return value == ScreenValue::PictureData || value == ScreenValue::Histogram || value == ScreenValue::QualityLevel;
+    return value == ScreenValue::PictureData || value == ScreenValue::PictureStructure || value == ScreenValue::Binary
+        || value == ScreenValue::Histogram || value == ScreenValue::QualityLevel;
 }
 
 bool InformationPages::offersPage(quint64 value, const QString& path) const
@@ -95,7 +97,7 @@ bool InformationPages::offersPage(quint64 value, const QString& path) const
         const std::unique_ptr<PictureFormat> format = formats_.createFor(path);
         return format && (format->capabilities() & capability);
     };
-    if (value == ScreenValue::PictureData)
+    if (value == ScreenValue::PictureData || value == ScreenValue::PictureStructure)
         return formatCan(FormatCapability::HasPictureData);
     if (value == ScreenValue::QualityLevel)
         return formatCan(FormatCapability::CanMeetFileSize);
@@ -109,14 +111,18 @@ void InformationPages::showPage(quint64 page, const QString& path)
     if (page == ScreenValue::PictureData) {
         pictureData_->showPicture(path);
         pages_->setCurrentWidget(pictureData_);
+    } else if (page == ScreenValue::PictureStructure) {
+        structure_->showStructure(path);
+        pages_->setCurrentWidget(structure_);
+    } else if (page == ScreenValue::Binary) {
+        binary_->showFile(path);
+        pages_->setCurrentWidget(binary_);
     } else if (page == ScreenValue::Histogram) {
         histogram_->showPicture(path);
         pages_->setCurrentWidget(histogram_);
     } else if (page == ScreenValue::QualityLevel) {
         qualityLevel_->showPicture(path);
         pages_->setCurrentWidget(qualityLevel_);
-    } else {
-        pages_->setCurrentWidget(notBuilt_);
     }
     updateHeader();
 }
@@ -125,10 +131,19 @@ void InformationPages::reload()
 {
     if (page_ == ScreenValue::PictureData)
         pictureData_->reload();
+    else if (page_ == ScreenValue::PictureStructure)
+        structure_->showStructure(path_, true);
+    else if (page_ == ScreenValue::Binary)
+        binary_->showFile(path_, true);
     else if (page_ == ScreenValue::Histogram)
         histogram_->reload();
     else if (page_ == ScreenValue::QualityLevel)
         qualityLevel_->reload();
+}
+
+bool InformationPages::handleKey(const QKeyEvent& key)
+{
+    return page_ == ScreenValue::Binary && binary_->scrollByKey(key);
 }
 
 void InformationPages::updateHeader()

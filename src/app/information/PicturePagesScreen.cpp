@@ -62,6 +62,9 @@ bool PicturePagesScreen::handleKey(QKeyEvent* event)
 {
     if (showsStandardView())
         return standardView_->handleKey(event);
+    // The binary page scrolls with the keys that go up and down and to its ends.
+    if (pages_->handleKey(*event))
+        return true;
     // An information page steps through the pictures as the standard view does.
     const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const PictureStep step = modified ? PictureStep::None : sidewaysStep(event->key());
@@ -87,13 +90,13 @@ void PicturePagesScreen::showPicture(int index)
 {
     standardView_->showPicture(index);
     const QString path = pathAt(index);
-    enableOfferedTabs(path);
-    if (showsStandardView())
-        return;
-    if (pages_->offersPage(value_, path))
-        pages_->showPage(value_, path);
-    else
+    // A page the picture has none of is left before its tab is disabled: a tab bar whose current
+    // tab goes disabled moves on to a neighbouring page by itself.
+    if (!showsStandardView() && !pages_->offersPage(value_, path))
         showScreen_(ScreenValue::StandardView);
+    enableOfferedTabs(path);
+    if (!showsStandardView())
+        pages_->showPage(value_, path);
 }
 
 void PicturePagesScreen::setEmptyListMessage(const QString& text, Qt::Alignment alignment)
