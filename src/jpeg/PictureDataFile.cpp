@@ -17,6 +17,17 @@ const QByteArray startOfPicture("\xFF\xD8", 2);
 
 QString hexByte(quint8 byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); }
 
+// The marker's abbreviation, with what the two that begin and end pictures mean, since a
+// picture chosen in place of a picture-data file shows its SOI first.
+QString markerName(quint8 marker)
+{
+    if (marker == marker::startOfPicture)
+        return QStringLiteral("SOI, the start of a picture");
+    if (marker == marker::endOfPicture)
+        return QStringLiteral("EOI, the end of a picture");
+    return markerAbbreviation(marker);
+}
+
 bool isSameFile(const QString& one, const QString& other)
 {
     const QFileInfo first(one);
@@ -53,7 +64,7 @@ Outcome checkPictureDataSegments(QByteArrayView segments)
             return Outcome::failure(QStringLiteral("at offset %1 stands the marker FF %2 (%3), where only APP and COM "
                                                    "segments may stand")
                                         .arg(offset)
-                                        .arg(hexByte(marker), markerAbbreviation(marker)));
+                                        .arg(hexByte(marker), markerName(marker)));
         if (length < 2)
             return Outcome::failure(QStringLiteral("the segment at offset %1 has the impossible length %2").arg(offset).arg(length));
         const qsizetype end = offset + 2 + length;
