@@ -191,6 +191,8 @@ struct RefusedSegmentsCase {
     const char* named;
 };
 
+void PrintTo(const RefusedSegmentsCase& refused, std::ostream* out) { *out << refused.name; }
+
 class RefusedSegments : public testing::TestWithParam<RefusedSegmentsCase> {};
 
 TEST_P(RefusedSegments, LeaveThePictureAsItWas)
