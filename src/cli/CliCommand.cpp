@@ -6,6 +6,7 @@
 #include "InfoCommand.h"
 #include "ListCommand.h"
 #include "OutputCommands.h"
+#include "PictureDataFileCommand.h"
 #include "SegmentsCommand.h"
 #include "ThumbsCommand.h"
 #include "TransferCommand.h"
@@ -39,7 +40,8 @@ FileArguments fileArguments(const QStringList& arguments)
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands = QList<CliCommand>{listCommand(), formatsCommand(), segmentsCommand(), exifCommand(),
-                                              infoCommand(), histogramCommand(), viewCommand(), thumbsCommand(),
+                                              infoCommand(), histogramCommand(), appdataCommand(), viewCommand(),
+                                              thumbsCommand(),
                                               copyCommand(), moveCommand()} + transformCommands()
                                               + QList<CliCommand>{qualityCommand(), resizeCommand(), convertCommand()};
     return commands;

@@ -650,6 +650,8 @@ constexpr Entry entries[] = {
     {40380, u"&Move"},
     {40382, u"C&ancel"},
     {40384, u"&Copy"},
+    {40386, u"&Save picture data"},
+    {40388, u"&Load picture data"},
     {40394, u"Enter a search text here.\nNote: You can also use regular expressions."},
     {40395, u"Convert picture to greyscale (Alt+G)"},
     {40402, u"Convert picture format"},

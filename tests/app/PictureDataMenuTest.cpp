@@ -1,5 +1,6 @@
 // The menu of the picture-data page: the display options that refill the list and are written
-// back to the settings, the copy of the list as text, and the removal of the picture's data.
+// back to the settings, the copy of the list as text, the removal of the picture's data and its
+// saving to and loading from a picture information file.
 
 #include "MainWindowFixture.h"
 
@@ -33,6 +34,8 @@ const QString showTagNumbersItem = QStringLiteral("Display &EXIF ID");
 const QString translateItem = QStringLiteral("&Translate");
 const QString copyItem = QStringLiteral("&Copy");
 const QString removeItem = QStringLiteral("&Remove picture data");
+const QString saveItem = QStringLiteral("&Save picture data");
+const QString loadItem = QStringLiteral("&Load picture data");
 
 // Make and model, and a tag nobody named.
 QByteArray menuCameraJpeg()
@@ -225,6 +228,33 @@ TEST_F(PictureDataMenuTest, RemoveHandsOverThePictureShown)
     EXPECT_EQ(removals, QStringList{picture});
 }
 
+TEST_F(PictureDataMenuTest, SaveAndLoadComeFirstAndHandOverThePictureShownLoadOnlyWhileItCanBeWritten)
+{
+    const auto page = makePage();
+    QStringList saved, loaded;
+    page->setDataFileActions([&saved](const QString& picture) { saved.append(picture); },
+                             [&loaded](const QString& picture) { loaded.append(picture); });
+    {
+        const std::unique_ptr<QMenu> menu(page->createMenu(nullptr));
+        EXPECT_EQ(itemTexts(*menu), (QStringList{saveItem, loadItem, removeItem, showUnknownItem, showTagNumbersItem,
+                                                 translateItem, copyItem}));
+        EXPECT_FALSE(menuItem(*menu, saveItem)->isEnabled()) << "no picture shown yet";
+        EXPECT_FALSE(menuItem(*menu, loadItem)->isEnabled());
+    }
+    const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), menuCameraJpeg());
+    page->showPicture(picture);
+    choose(*page, saveItem);
+    choose(*page, loadItem);
+    EXPECT_EQ(saved, QStringList{picture});
+    EXPECT_EQ(loaded, QStringList{picture});
+
+    // A picture that is gone cannot be written; its data as the list shows them can be saved.
+    ASSERT_TRUE(QFile::remove(picture));
+    const std::unique_ptr<QMenu> menu(page->createMenu(nullptr));
+    EXPECT_TRUE(menuItem(*menu, saveItem)->isEnabled());
+    EXPECT_FALSE(menuItem(*menu, loadItem)->isEnabled());
+}
+
 TEST_F(PictureDataMenuTest, TheCanonNoteShowsItsUnnamedTagsIndentedWithKindAndTag)
 {
     const QString sample = QStringLiteral(GLIMMORA_SAMPLES_DIR "/Canon_IXUS.jpg");
@@ -274,7 +304,8 @@ TEST_F(PictureDataMenuWindowTest, ARightClickOnTheListOpensTheMenu)
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(itemTexts(*menu), (QStringList{removeItem, showUnknownItem, showTagNumbersItem, copyItem}));
+    EXPECT_EQ(itemTexts(*menu),
+              (QStringList{saveItem, loadItem, removeItem, showUnknownItem, showTagNumbersItem, copyItem}));
     menu->close();
 
     // A picture whose data are all hidden still offers the options that would show them.
@@ -286,7 +317,8 @@ TEST_F(PictureDataMenuWindowTest, ARightClickOnTheListOpensTheMenu)
     QApplication::sendEvent(message, &messageClick);
     menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(itemTexts(*menu), (QStringList{removeItem, showUnknownItem, showTagNumbersItem, copyItem}));
+    EXPECT_EQ(itemTexts(*menu),
+              (QStringList{saveItem, loadItem, removeItem, showUnknownItem, showTagNumbersItem, copyItem}));
     menu->close();
 }
 

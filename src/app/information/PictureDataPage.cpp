@@ -2,6 +2,7 @@
 
 #include "PictureDataList.h"
 
+#include "core/FileReplacement.h"
 #include "core/MessageFormat.h"
 #include "core/PromptService.h"
 #include "core/StringTable.h"
@@ -23,6 +24,8 @@ constexpr int noPictureDataText = 32806;
 constexpr int copiedText = 33264;
 // The items of the menu.
 constexpr int copyText = 40384;
+constexpr int saveDataText = 40386;
+constexpr int loadDataText = 40388;
 constexpr int removeDataText = 40440;
 constexpr int showUnknownText = 40481;
 constexpr int showTagNumbersText = 40483;
@@ -56,6 +59,12 @@ PictureDataPage::PictureDataPage(SettingsStore& settings, PromptService& prompts
     layers_->addWidget(message_);
 }
 
+void PictureDataPage::setDataFileActions(DataFileAction save, DataFileAction load)
+{
+    saveData_ = std::move(save);
+    loadData_ = std::move(load);
+}
+
 void PictureDataPage::showPicture(const QString& path)
 {
     if (path == path_ && !path_.isEmpty())
@@ -84,6 +93,12 @@ QString PictureDataPage::shownMessage() const
 QMenu* PictureDataPage::createMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
+    if (saveData_ && loadData_) {
+        QAction* save = menu->addAction(text(saveDataText), this, [this] { saveData_(path_); });
+        save->setEnabled(!path_.isEmpty());
+        QAction* load = menu->addAction(text(loadDataText), this, [this] { loadData_(path_); });
+        load->setEnabled(!path_.isEmpty() && !isWriteProtected(path_));
+    }
     QAction* remove = menu->addAction(text(removeDataText), this, [this] { removeData_(path_); });
     remove->setEnabled(!path_.isEmpty());
     menu->addSeparator();

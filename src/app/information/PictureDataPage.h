@@ -18,19 +18,25 @@ class PromptService;
 class SettingsStore;
 
 // The picture-data page: the list of a picture's data, or the text that says it has none, and
-// the menu a right click on either opens: remove the picture's data, the display options,
-// copy the list as text.
+// the menu a right click on either opens: save the picture's data to a file or load them from
+// one, remove them, the display options, copy the list as text.
 class PictureDataPage : public QWidget {
 public:
     // Removes the data of the picture after asking; the window then tells the page of the
     // changed picture as it tells every view.
     using RemoveData = std::function<void(const QString& picture)>;
+    // Saves the picture's data to a file the user chooses, or loads them from one into it.
+    using DataFileAction = std::function<void(const QString& picture)>;
 
     // The page reads its display options from the settings when it is made and keeps them while
     // it lives; it writes the translation back when it is switched, the other two when the page
     // is left. offersTranslation says whether the menu offers to translate at all.
     PictureDataPage(SettingsStore& settings, PromptService& prompts, RemoveData removeData, bool offersTranslation,
                     QWidget* parent = nullptr);
+
+    // The menu offers saving and loading once they are given; loading only while the picture
+    // shown can be written.
+    void setDataFileActions(DataFileAction save, DataFileAction load);
 
     // Reads the picture's data, unless the page shows that picture already.
     void showPicture(const QString& path);
@@ -56,6 +62,8 @@ private:
     SettingsStore& settings_;
     PromptService& prompts_;
     RemoveData removeData_;
+    DataFileAction saveData_;
+    DataFileAction loadData_;
     bool offersTranslation_;
     PictureDataOptions options_;
     QString path_;

@@ -4,6 +4,7 @@
 #include "ScreenValues.h"
 
 #include "app/commands/ProgramMenu.h"
+#include "app/files/OpenFileChooser.h"
 #include "app/files/SaveFileChooser.h"
 #include "app/information/InformationPages.h"
 #include "app/information/PicturePagesScreen.h"
@@ -26,7 +27,8 @@ namespace glimmora {
 ListScreens::ListScreens(MainWindow& window, SettingsStore& settings, const FormatRegistry& formats,
                          CommentStore& comments, PictureShowCommands& showCommands, EmptyListMessage emptyListMessage)
     : window_(window), settings_(settings), formats_(formats), comments_(comments), showCommands_(showCommands),
-      emptyListMessage_(std::move(emptyListMessage)), pictureData_(formats, window.prompts(), saveFileDialog(&window))
+      emptyListMessage_(std::move(emptyListMessage)), pictureData_(formats, window.prompts(), saveFileDialog(&window)),
+      pictureDataFiles_(settings, window.prompts(), saveFileDialog(&window), openFileDialog(&window))
 {
 }
 
@@ -49,6 +51,12 @@ void ListScreens::addScreenMakers()
             if (removePictureDataAfterAsking(picture, settings_, formats_, window->prompts()))
                 window->broadcaster().pictureChanged(picture, PictureChange::ContentChanged);
         }, formats_);
+        pages->pictureData().setDataFileActions(
+            [this](const QString& picture) { pictureDataFiles_.save(picture); },
+            [this, window](const QString& picture) {
+                if (pictureDataFiles_.load(picture))
+                    window->broadcaster().pictureChanged(picture, PictureChange::ContentChanged);
+            });
         auto* screen = new PicturePagesScreen(standardView, pages, current,
                                               window->displayState().expertMode(),
                                               [window](quint64 value) { window->setScreen(value); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/files/PictureDataSaving.h"
+#include "app/information/PictureDataFiles.h"
 
 #include <QList>
 #include <QPointer>
@@ -65,6 +66,7 @@ private:
     PictureShowCommands& showCommands_;
     EmptyListMessage emptyListMessage_;
     PictureDataSaving pictureData_;
+    PictureDataFiles pictureDataFiles_;
     std::vector<ListScreen> screens_;
     QPointer<OverviewPage> overviewPage_;
     QPointer<DetailView> detailView_;
