@@ -13,6 +13,9 @@ namespace glimmora {
 namespace {
 
 constexpr qsizetype segmentHeaderSize = 4;
+// Far more than the data segments of any picture (a thousand full segments); a larger file is
+// refused before it is read, so that a video picked by mistake is not read whole.
+constexpr qint64 largestPictureDataFile = qint64(64) << 20;
 const QByteArray startOfPicture("\xFF\xD8", 2);
 
 QString hexByte(quint8 byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); }
@@ -120,6 +123,11 @@ PictureDataLoad::PictureDataLoad(const QString& picture, const QString& segments
     QFile file(segmentsFile);
     if (!file.open(QIODevice::ReadOnly)) {
         readiness_ = Outcome::failure(QStringLiteral("Cannot read \"%1\": %2").arg(segmentsFile, file.errorString()));
+        return;
+    }
+    if (file.size() > largestPictureDataFile) {
+        readiness_ = Outcome::failure(
+            QStringLiteral("\"%1\" is not a picture information file: it is larger than 64 MB.").arg(segmentsFile));
         return;
     }
     const QByteArray segments = file.readAll();

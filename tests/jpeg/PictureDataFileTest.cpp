@@ -257,6 +257,21 @@ TEST(PictureDataFile, RefusesAWriteProtectedPicture)
     EXPECT_EQ(FileState::of(picture), before);
 }
 
+TEST(PictureDataFile, RefusesAFileTooLargeToBePictureDataUnread)
+{
+    TempFolder folder;
+    const QString picture = folder.write("receiving.jpg", receivingPicture());
+    const QString huge = folder.write("video.app", littleExif());
+    // Sparse: the size is there, the bytes are not, and reading them all would take 3 GB.
+    QFile grown(huge);
+    ASSERT_TRUE(grown.resize(qint64(3) << 30));
+    const FileState before = FileState::of(picture);
+    const Outcome loaded = loadPictureData(picture, huge);
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error().contains(QLatin1String("larger than 64 MB")));
+    EXPECT_EQ(FileState::of(picture), before);
+}
+
 TEST(PictureDataFile, RefusesAMissingFile)
 {
     TempFolder folder;
