@@ -160,6 +160,25 @@ TEST_F(PictureDataPageTest, ThePageListsThePicturesDataUnderItsTitleBandWithTheH
               pictureDataRowColours(4).background);
 }
 
+TEST_F(PictureDataPageTest, ADoubleClickedEntryIsHandedOnAndBandsAreNot)
+{
+    const QString picture = root.write(QStringLiteral("pictures/camera.jpg"), cameraJpeg());
+    test::ScriptedPrompts prompts;
+    InformationPages pages(settings, prompts, [](const QString&) {}, formats);
+    pages.showPage(S::PictureData, picture);
+    QList<quint16> chosen;
+    pages.pictureData().setEntryChosenAction([&chosen](const PictureDataRow& entry) { chosen.append(entry.tag); });
+    auto* list = pages.findChild<PictureDataList*>();
+    ASSERT_NE(list, nullptr);
+    const PictureDataModel& rows = list->rows();
+    const int model = rowOfTag(rows, 3, 0x0110);
+    ASSERT_GE(model, 0);
+
+    emit list->doubleClicked(rows.index(0, 0));     // the title band
+    emit list->doubleClicked(rows.index(model, 1)); // the value of the camera model
+    EXPECT_EQ(chosen, QList<quint16>{0x0110});
+}
+
 TEST_F(PictureDataPageTest, TheListDrawsTheOrientationsThePatternAndTheThumbnailBesideTheirRows)
 {
     const QColor thumbnailColour(40, 160, 220);

@@ -57,7 +57,16 @@ PictureDataPage::PictureDataPage(SettingsStore& settings, PromptService& prompts
     message_->setContentsMargins(0, messageTopMargin, 0, 0);
     layers_->addWidget(list_);
     layers_->addWidget(message_);
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        // The rows of the title bands and those below an entry's drawing have no name: they
+        // stand for no entry.
+        if (!entryChosen_ || !index.isValid() || list_->rows().row(index.row()).name.isEmpty())
+            return;
+        entryChosen_(list_->rows().row(index.row()));
+    });
 }
+
+void PictureDataPage::setEntryChosenAction(EntryChosen action) { entryChosen_ = std::move(action); }
 
 void PictureDataPage::setDataFileActions(DataFileAction save, DataFileAction load)
 {

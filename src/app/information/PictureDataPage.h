@@ -38,6 +38,11 @@ public:
     // shown can be written.
     void setDataFileActions(DataFileAction save, DataFileAction load);
 
+    // An entry double-clicked in the list (the rename panel, while open, takes its tag into the
+    // name template); rows that stand for no entry are not told.
+    using EntryChosen = std::function<void(const PictureDataRow& entry)>;
+    void setEntryChosenAction(EntryChosen action);
+
     // Reads the picture's data, unless the page shows that picture already.
     void showPicture(const QString& path);
     // Reads the data of the picture shown again.
@@ -64,6 +69,7 @@ private:
     RemoveData removeData_;
     DataFileAction saveData_;
     DataFileAction loadData_;
+    EntryChosen entryChosen_;
     bool offersTranslation_;
     PictureDataOptions options_;
     QString path_;
