@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -57,16 +59,18 @@ TEST_F(ProgressDialogTest, ThePreviewShowsAPictureThatArrivedAndTheCountSaysOf)
 {
     ProgressDialog dialog(task, settings, formats);
     const auto* progress = dialog.findChild<QProgressBar*>();
+    const auto countShown = [&] {
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [](const QLabel* label) { return label->text().contains(QStringLiteral(", 3 of 3)")); });
+    };
     dialog.show();
 
-    ASSERT_TRUE(test::processEventsUntil([&] { return task.hasFinished() && labelWithPicture(dialog) != nullptr; }));
-    EXPECT_EQ(progress->value(), 3);
-    const QLabel* preview = labelWithPicture(dialog);
-    EXPECT_EQ(preview->pixmap().size(), QSize(96, 72));
-    bool countShown = false;
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        countShown = countShown || label->text().contains(QStringLiteral(", 3 of 3)"));
-    EXPECT_TRUE(countShown);
+    // The task ends on its thread before its last news reaches the window.
+    ASSERT_TRUE(test::processEventsUntil([&] {
+        return task.hasFinished() && labelWithPicture(dialog) != nullptr && progress->value() == 3 && countShown();
+    }));
+    EXPECT_EQ(labelWithPicture(dialog)->pixmap().size(), QSize(96, 72));
 }
 
 TEST_F(ProgressDialogTest, SwitchingThePreviewOffEmptiesItAndIsStored)
