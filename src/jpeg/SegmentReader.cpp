@@ -31,8 +31,19 @@ public:
     // Returns false when the walk should end here.
     bool take(const SegmentHeader& header)
     {
-        if (!header.isMarker() || !isPictureDataMarker(header.marker))
+        if (!header.isMarker())
             return false;
+        if (!isPictureDataMarker(header.marker)) {
+            pastTables_ = true;
+            return looksForLateIptc(header);
+        }
+        // Some cameras write their IPTC segment between the tables; the other blocks are taken
+        // only where they belong, before the first table.
+        if (pastTables_) {
+            if (header.marker == marker::application13)
+                takeIptc(header);
+            return looksForLateIptc(header);
+        }
         switch (header.marker) {
         case marker::application1:
             return takeApplication1(header);
@@ -105,6 +116,12 @@ private:
             blocks_.hasAudio = holdsAudioStream(whole(header));
     }
 
+    bool looksForLateIptc(const SegmentHeader& header) const
+    {
+        return wishes_.iptc && !blocks_.hasIptc && header.marker != marker::startOfScan
+            && header.marker != marker::endOfPicture;
+    }
+
     void takeIptc(const SegmentHeader& header)
     {
         if (!wishes_.iptc)
@@ -117,6 +134,7 @@ private:
     SegmentSource& source_;
     FileWishes wishes_;
     PictureDataBlocks blocks_;
+    bool pastTables_ = false;
 };
 
 // Takes the blocks out of the segments a decoder saved.

@@ -1,0 +1,165 @@
+#include "XmpReader.h"
+
+#include <QXmlStreamReader>
+
+#include <array>
+#include <optional>
+
+namespace glimmora {
+namespace {
+
+constexpr std::array<QByteArrayView, 12> scannedPrefixes{
+    "crs:", "exif:", "aux:", "pdf:", "photoshop:", "tiff:", "xap:", "xapRights:", "xapMM:", "xapBJ:", "xapTPg:", "dc:"};
+constexpr qsizetype shortestScannedBlock = 13;
+constexpr qsizetype scanStopsBeforeEnd = 12;
+
+const QString rdfNamespace = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+const QString xmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+const QString defaultLanguage = QStringLiteral("x-default");
+
+std::optional<QByteArrayView> prefixAt(QByteArrayView block, qsizetype at)
+{
+    const QByteArrayView rest = block.sliced(at);
+    for (const QByteArrayView prefix : scannedPrefixes) {
+        if (rest.startsWith(prefix))
+            return prefix;
+    }
+    return std::nullopt;
+}
+
+QString withoutTags(QByteArrayView raw)
+{
+    QByteArray text;
+    text.reserve(raw.size());
+    bool inTag = false;
+    for (const char character : raw) {
+        if (character == '<')
+            inTag = true;
+        else if (character == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            text.append(character);
+    }
+    return QString::fromUtf8(text).trimmed();
+}
+
+// The elements of the well-known prefixes, found by their text alone.
+QList<XmpItem> scannedItems(QByteArrayView block)
+{
+    QList<XmpItem> items;
+    if (block.size() < shortestScannedBlock)
+        return items;
+    const qsizetype end = block.size() - scanStopsBeforeEnd;
+    qsizetype at = 0;
+    while (at < end) {
+        if (block[at] != '<') {
+            ++at;
+            continue;
+        }
+        const std::optional<QByteArrayView> prefix = prefixAt(block, at + 1);
+        if (!prefix) {
+            ++at;
+            continue;
+        }
+        const qsizetype nameAt = at + 1 + prefix->size();
+        const qsizetype nameEnd = block.indexOf('>', nameAt);
+        if (nameEnd < 0)
+            break;
+        const QByteArray closing = "</" + prefix->toByteArray();
+        const qsizetype valueEnd = block.indexOf(closing, nameEnd + 1);
+        const QByteArrayView raw = block.sliced(nameEnd + 1, (valueEnd < 0 ? block.size() : valueEnd) - (nameEnd + 1));
+        items.append({QString::fromUtf8(block.sliced(nameAt, nameEnd - nameAt)), withoutTags(raw)});
+        at = nameEnd + 1;
+    }
+    return items;
+}
+
+// The XML of the packet: from its first tag after the namespace address that opens the segment
+// to its last tag, without the padding some writers put after it.
+QByteArrayView packetOf(QByteArrayView block)
+{
+    const qsizetype address = block.indexOf("http");
+    const qsizetype addressEnd = address < 0 ? -1 : block.indexOf('\0', address);
+    const qsizetype start = addressEnd < 0 ? -1 : block.indexOf('<', addressEnd);
+    const qsizetype end = block.lastIndexOf('>');
+    if (start < 0 || end < start)
+        return {};
+    return block.sliced(start, end + 1 - start);
+}
+
+bool isRdf(const QXmlStreamReader& reader, QStringView name)
+{
+    return reader.namespaceUri() == rdfNamespace && reader.name() == name;
+}
+
+bool isList(const QXmlStreamReader& reader)
+{
+    return isRdf(reader, u"Bag") || isRdf(reader, u"Seq") || isRdf(reader, u"Alt");
+}
+
+class PacketReader {
+public:
+    explicit PacketReader(QByteArrayView packet) : reader_(packet.toByteArray()) {}
+
+    // The attribute properties and list items; nothing when the packet is not well-formed.
+    QList<XmpItem> read()
+    {
+        while (!reader_.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader_.readNext();
+            if (token == QXmlStreamReader::EndElement && !open_.isEmpty())
+                open_.removeLast();
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (isRdf(reader_, u"li") && open_.size() >= 2 && open_.last().isList) {
+                // Reads on to the item's end, which thus never reaches the loop.
+                takeListItem(open_.at(open_.size() - 2).name);
+                continue;
+            }
+            if (isRdf(reader_, u"Description"))
+                takeAttributes();
+            open_.append({reader_.qualifiedName().toString(), isList(reader_)});
+        }
+        if (reader_.hasError())
+            return {};
+        return items_;
+    }
+
+private:
+    struct OpenElement {
+        QString name;
+        bool isList = false;
+    };
+
+    void takeAttributes()
+    {
+        for (const QXmlStreamAttribute& attribute : reader_.attributes()) {
+            if (attribute.namespaceUri() != rdfNamespace && attribute.namespaceUri() != xmlNamespace)
+                items_.append({attribute.qualifiedName().toString(), attribute.value().toString()});
+        }
+    }
+
+    void takeListItem(const QString& property)
+    {
+        const QString language = reader_.attributes().value(xmlNamespace, QStringLiteral("lang")).toString();
+        const QString text = reader_.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        if (text.isEmpty())
+            return;
+        const bool otherLanguage = !language.isEmpty() && language != defaultLanguage;
+        items_.append({otherLanguage ? QStringLiteral("%1 [%2]").arg(property, language) : property, text});
+    }
+
+    QXmlStreamReader reader_;
+    QList<OpenElement> open_;
+    QList<XmpItem> items_;
+};
+
+} // namespace
+
+QList<XmpItem> readXmp(QByteArrayView block)
+{
+    QList<XmpItem> items = scannedItems(block);
+    items.append(PacketReader(packetOf(block)).read());
+    return items;
+}
+
+} // namespace glimmora
