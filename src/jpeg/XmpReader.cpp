@@ -43,8 +43,10 @@ QString withoutTags(QByteArrayView raw)
     return QString::fromUtf8(text).trimmed();
 }
 
+} // namespace
+
 // The elements of the well-known prefixes, found by their text alone.
-QList<XmpItem> scannedItems(QByteArrayView block)
+QList<XmpItem> scannedXmpItems(QByteArrayView block)
 {
     QList<XmpItem> items;
     if (block.size() < shortestScannedBlock)
@@ -74,6 +76,8 @@ QList<XmpItem> scannedItems(QByteArrayView block)
     return items;
 }
 
+namespace {
+
 // The XML of the packet: from its first tag after the namespace address that opens the segment
 // to its last tag, without the padding some writers put after it.
 QByteArrayView packetOf(QByteArrayView block)
@@ -101,23 +105,26 @@ class PacketReader {
 public:
     explicit PacketReader(QByteArrayView packet) : reader_(packet.toByteArray()) {}
 
-    // The attribute properties and list items; nothing when the packet is not well-formed.
+    // The attribute properties, list items and the simple properties the scan leaves out; nothing
+    // when the packet is not well-formed.
     QList<XmpItem> read()
     {
         while (!reader_.atEnd()) {
-            const QXmlStreamReader::TokenType token = reader_.readNext();
-            if (token == QXmlStreamReader::EndElement && !open_.isEmpty())
-                open_.removeLast();
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            if (isRdf(reader_, u"li") && open_.size() >= 2 && open_.last().isList) {
-                // Reads on to the item's end, which thus never reaches the loop.
-                takeListItem(open_.at(open_.size() - 2).name);
-                continue;
+            switch (reader_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                startElement();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!open_.isEmpty())
+                    open_.last().text += reader_.text();
+                break;
+            case QXmlStreamReader::EndElement:
+                if (!open_.isEmpty())
+                    endElement(open_.takeLast());
+                break;
+            default:
+                break;
             }
-            if (isRdf(reader_, u"Description"))
-                takeAttributes();
-            open_.append({reader_.qualifiedName().toString(), isList(reader_)});
         }
         if (reader_.hasError())
             return {};
@@ -128,7 +135,37 @@ private:
     struct OpenElement {
         QString name;
         bool isList = false;
+        bool isDescription = false;
+        bool isProperty = false;  // a child of rdf:Description
+        bool hasChildren = false;
+        QString text;
     };
+
+    void startElement()
+    {
+        if (!open_.isEmpty())
+            open_.last().hasChildren = true;
+        if (isRdf(reader_, u"li") && open_.size() >= 2 && open_.last().isList) {
+            // Reads on to the item's end, which thus never reaches the loop.
+            takeListItem(open_.at(open_.size() - 2).name);
+            return;
+        }
+        const bool isDescription = isRdf(reader_, u"Description");
+        if (isDescription)
+            takeAttributes();
+        const bool isProperty = !open_.isEmpty() && open_.last().isDescription && reader_.namespaceUri() != rdfNamespace;
+        open_.append({reader_.qualifiedName().toString(), isList(reader_), isDescription, isProperty, false, {}});
+    }
+
+    // A property of text alone whose prefix the scan does not know.
+    void endElement(const OpenElement& element)
+    {
+        if (!element.isProperty || element.hasChildren || prefixAt(element.name.toUtf8(), 0))
+            return;
+        const QString text = element.text.trimmed();
+        if (!text.isEmpty())
+            items_.append({element.name, text});
+    }
 
     void takeAttributes()
     {
@@ -155,11 +192,8 @@ private:
 
 } // namespace
 
-QList<XmpItem> readXmp(QByteArrayView block)
-{
-    QList<XmpItem> items = scannedItems(block);
-    items.append(PacketReader(packetOf(block)).read());
-    return items;
-}
+QList<XmpItem> packetXmpItems(QByteArrayView block) { return PacketReader(packetOf(block)).read(); }
+
+QList<XmpItem> readXmp(QByteArrayView block) { return scannedXmpItems(block) + packetXmpItems(block); }
 
 } // namespace glimmora

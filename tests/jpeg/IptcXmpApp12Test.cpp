@@ -169,11 +169,13 @@ const QByteArray attributeDescription =
     "xmp:CreateDate=\"2024-01-02T10:20:30\" photoshop:City=\"K\xC3\xB6ln\"/>";
 
 const QByteArray listDescription =
-    "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+    "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+    "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
     " <dc:subject><rdf:Bag>\n  <rdf:li>sea</rdf:li>\n  <rdf:li>boat</rdf:li>\n </rdf:Bag></dc:subject>\n"
     " <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Harbour</rdf:li>"
     "<rdf:li xml:lang=\"de\">Hafen</rdf:li></rdf:Alt></dc:title>\n"
     " <dc:format>image/jpeg</dc:format>\n"
+    " <xmp:Rating>4</xmp:Rating>\n"
     "</rdf:Description>";
 
 } // namespace
@@ -187,7 +189,7 @@ TEST(ReadXmp, AttributePropertiesGiveRowsNamedAsThePacketNamesThem)
                             XmpItem{QStringLiteral("photoshop:City"), QStringLiteral("K\u00F6ln")}));
 }
 
-TEST(ReadXmp, ElementsOfKnownPrefixesByTheirTextThenEachListItem)
+TEST(ReadXmp, ElementsOfKnownPrefixesByTheirTextThenEachListItemAndTheOtherElements)
 {
     EXPECT_THAT(readXmp(xmpSegment(xmpPacket(listDescription))),
                 ElementsAre(XmpItem{QStringLiteral("subject"), QStringLiteral("sea\n  boat")},
@@ -196,7 +198,8 @@ TEST(ReadXmp, ElementsOfKnownPrefixesByTheirTextThenEachListItem)
                             XmpItem{QStringLiteral("dc:subject"), QStringLiteral("sea")},
                             XmpItem{QStringLiteral("dc:subject"), QStringLiteral("boat")},
                             XmpItem{QStringLiteral("dc:title"), QStringLiteral("Harbour")},
-                            XmpItem{QStringLiteral("dc:title [de]"), QStringLiteral("Hafen")}));
+                            XmpItem{QStringLiteral("dc:title [de]"), QStringLiteral("Hafen")},
+                            XmpItem{QStringLiteral("xmp:Rating"), QStringLiteral("4")}));
 }
 
 TEST(ReadXmp, APacketThatIsNotWellFormedGivesOnlyTheScannedElements)
