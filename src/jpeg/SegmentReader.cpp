@@ -35,14 +35,14 @@ public:
             return false;
         if (!isPictureDataMarker(header.marker)) {
             pastTables_ = true;
-            return looksForLateIptc(header);
+            return looksBetweenTables(header);
         }
-        // Some cameras write their IPTC segment between the tables; the other blocks are taken
-        // only where they belong, before the first table.
+        // Some cameras write their IPTC segment between the tables, and editors then put their
+        // XMP segment beside it; the EXIF, comment and audio blocks are taken only where they
+        // belong, before the first table.
         if (pastTables_) {
-            if (header.marker == marker::application13)
-                takeIptc(header);
-            return looksForLateIptc(header);
+            takeBetweenTables(header);
+            return looksBetweenTables(header);
         }
         switch (header.marker) {
         case marker::application1:
@@ -51,8 +51,7 @@ public:
             takeAudio(header);
             return true;
         case marker::application12:
-            if (wishes_.app12 && blocks_.app12.isEmpty())
-                blocks_.app12 = payloadOf(header);
+            takeApplication12(header);
             return true;
         case marker::application13:
             takeIptc(header);
@@ -87,23 +86,32 @@ private:
 
     bool takeApplication1(const SegmentHeader& header)
     {
-        // Every length the field can hold: cameras fill the segment up to 65535.
-        if (header.length >= 7 && endsInsideFile(header))
+        if (holdsApplication1(header))
             keepApplication1(whole(header));
         return !(wishes_.onlyExif() && !blocks_.exif.isEmpty());
+    }
+
+    // Every length the field can hold: cameras fill the segment up to 65535.
+    bool holdsApplication1(const SegmentHeader& header) const { return header.length >= 7 && endsInsideFile(header); }
+
+    // True when the segment is XMP; the first one is kept.
+    bool takeXmp(const QByteArray& segment)
+    {
+        if (segment.isEmpty() || !isXmpPayload(QByteArrayView(segment).sliced(4)))
+            return false;
+        if (!blocks_.hasXmp) {
+            blocks_.xmp = segment;
+            blocks_.hasXmp = true;
+        }
+        return true;
     }
 
     // An XMP segment is never taken for the EXIF block, not even a second one.
     void keepApplication1(const QByteArray& segment)
     {
-        if (segment.isEmpty())
+        if (segment.isEmpty() || takeXmp(segment))
             return;
-        if (isXmpPayload(QByteArrayView(segment).sliced(4))) {
-            if (!blocks_.hasXmp) {
-                blocks_.xmp = segment;
-                blocks_.hasXmp = true;
-            }
-        } else if (blocks_.exif.isEmpty()) {
+        if (blocks_.exif.isEmpty()) {
             blocks_.exif = segment;
             blocks_.exifTiffStart = segmentExifTiffStart;
             blocks_.littleEndian = isLittleEndianTiff(segment, segmentExifTiffStart);
@@ -116,10 +124,35 @@ private:
             blocks_.hasAudio = holdsAudioStream(whole(header));
     }
 
-    bool looksForLateIptc(const SegmentHeader& header) const
+    // The readers of IPTC and APP12 data look at every APP segment before the first scan.
+    bool looksBetweenTables(const SegmentHeader& header) const
     {
-        return wishes_.iptc && !blocks_.hasIptc && header.marker != marker::startOfScan
+        return (wishes_.iptc || wishes_.app12) && header.marker != marker::startOfScan
             && header.marker != marker::endOfPicture;
+    }
+
+    void takeBetweenTables(const SegmentHeader& header)
+    {
+        switch (header.marker) {
+        case marker::application1:
+            if (!blocks_.hasXmp && holdsApplication1(header))
+                takeXmp(whole(header));
+            return;
+        case marker::application12:
+            takeApplication12(header);
+            return;
+        case marker::application13:
+            takeIptc(header);
+            return;
+        default:
+            return;
+        }
+    }
+
+    void takeApplication12(const SegmentHeader& header)
+    {
+        if (wishes_.app12 && blocks_.app12.isEmpty())
+            blocks_.app12 = payloadOf(header);
     }
 
     void takeIptc(const SegmentHeader& header)

@@ -252,17 +252,26 @@ INSTANTIATE_TEST_SUITE_P(
                     App12RowCase{"TimeDate=+5", {QStringLiteral("TimeDate"), QStringLiteral("+5")}},
                     App12RowCase{"TimeDate=yesterday", {QStringLiteral("TimeDate"), QStringLiteral("yesterday")}}));
 
-TEST(ReadPictureDataBlocks, AnIptcSegmentAmongTheTablesIsRead)
+TEST(ReadPictureDataBlocks, IptcXmpAndApp12SegmentsAmongTheTablesAreRead)
 {
     TempFolder folder;
     const QByteArray iptc = segment(0xED, photoshopPayload(applicationDataset(90, "Oslo")));
-    const QByteArray jpeg = jpegWithSegmentsAfterTables({segment(0xFE, "late"), iptc});
+    const QByteArray xmp = xmpSegment();
+    const QByteArray app12 = segment(0xEC, "Type=SR745\r");
+    const QByteArray jpeg = jpegWithSegmentsAfterTables({segment(0xFE, "late"), littleExif(), iptc, xmp, app12});
     const PictureDataBlocks blocks = readPictureDataBlocks(folder.write("tables.jpg", jpeg), true, true, true, true);
     EXPECT_TRUE(blocks.hasIptc);
     EXPECT_EQ(blocks.iptc, iptc.mid(4));
+    EXPECT_TRUE(blocks.hasXmp);
+    EXPECT_EQ(blocks.xmp, xmp);
+    EXPECT_EQ(blocks.app12, app12.mid(4));
     // The other blocks are taken only before the tables.
     EXPECT_TRUE(blocks.comment.isEmpty());
-    EXPECT_FALSE(readPictureDataBlocks(folder.file("tables.jpg")).hasIptc);
+    EXPECT_TRUE(blocks.exif.isEmpty());
+    // A reader that wants only the EXIF block stops at the tables.
+    const PictureDataBlocks exifOnly = readPictureDataBlocks(folder.file("tables.jpg"));
+    EXPECT_FALSE(exifOnly.hasIptc);
+    EXPECT_FALSE(exifOnly.hasXmp);
 }
 
 TEST(PictureDataRows, IptcXmpAndApp12SectionsStandBetweenExifAndComment)
