@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -12,17 +13,19 @@ constexpr std::array<QByteArrayView, 12> scannedPrefixes{
     "crs:", "exif:", "aux:", "pdf:", "photoshop:", "tiff:", "xap:", "xapRights:", "xapMM:", "xapBJ:", "xapTPg:", "dc:"};
 constexpr qsizetype shortestScannedBlock = 13;
 constexpr qsizetype scanStopsBeforeEnd = 12;
+constexpr qsizetype scannedValueBudgetPerByte = 8;
 
 const QString rdfNamespace = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
 const QString xmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 const QString defaultLanguage = QStringLiteral("x-default");
 
-std::optional<QByteArrayView> prefixAt(QByteArrayView block, qsizetype at)
+// The number of the scanned prefix the text at the place starts with.
+std::optional<qsizetype> prefixAt(QByteArrayView block, qsizetype at)
 {
     const QByteArrayView rest = block.sliced(at);
-    for (const QByteArrayView prefix : scannedPrefixes) {
-        if (rest.startsWith(prefix))
-            return prefix;
+    for (qsizetype index = 0; index < qsizetype(scannedPrefixes.size()); ++index) {
+        if (rest.startsWith(scannedPrefixes[index]))
+            return index;
     }
     return std::nullopt;
 }
@@ -51,6 +54,12 @@ QList<XmpItem> scannedXmpItems(QByteArrayView block)
     QList<XmpItem> items;
     if (block.size() < shortestScannedBlock)
         return items;
+    // Where the next closing tag of each prefix stands, found once for every stretch of the block.
+    std::array<qsizetype, scannedPrefixes.size()> closings;
+    closings.fill(-2);
+    // Elements of one prefix nested in each other give the same text to each of them: the values
+    // stop growing once they hold this much, so that a hostile block cannot multiply itself.
+    qsizetype budget = scannedValueBudgetPerByte * block.size();
     const qsizetype end = block.size() - scanStopsBeforeEnd;
     qsizetype at = 0;
     while (at < end) {
@@ -58,18 +67,22 @@ QList<XmpItem> scannedXmpItems(QByteArrayView block)
             ++at;
             continue;
         }
-        const std::optional<QByteArrayView> prefix = prefixAt(block, at + 1);
+        const std::optional<qsizetype> prefix = prefixAt(block, at + 1);
         if (!prefix) {
             ++at;
             continue;
         }
-        const qsizetype nameAt = at + 1 + prefix->size();
+        const QByteArrayView prefixText = scannedPrefixes[*prefix];
+        const qsizetype nameAt = at + 1 + prefixText.size();
         const qsizetype nameEnd = block.indexOf('>', nameAt);
         if (nameEnd < 0)
             break;
-        const QByteArray closing = "</" + prefix->toByteArray();
-        const qsizetype valueEnd = block.indexOf(closing, nameEnd + 1);
-        const QByteArrayView raw = block.sliced(nameEnd + 1, (valueEnd < 0 ? block.size() : valueEnd) - (nameEnd + 1));
+        qsizetype& closing = closings[*prefix];
+        if (closing != -1 && closing <= nameEnd)
+            closing = block.indexOf(QByteArray("</" + prefixText.toByteArray()), nameEnd + 1);
+        const qsizetype valueEnd = closing < 0 ? block.size() : closing;
+        const QByteArrayView raw = block.sliced(nameEnd + 1, std::min(valueEnd - (nameEnd + 1), std::max<qsizetype>(budget, 0)));
+        budget -= raw.size();
         items.append({QString::fromUtf8(block.sliced(nameAt, nameEnd - nameAt)), withoutTags(raw)});
         at = nameEnd + 1;
     }

@@ -300,3 +300,15 @@ TEST(PictureDataRows, IptcXmpAndApp12SectionsStandBetweenExifAndComment)
     EXPECT_EQ(sections[3].rows[0].name, QStringLiteral("Type"));
     EXPECT_EQ(sections[3].rows[0].text, QStringLiteral("SR745"));
 }
+
+TEST(ReadXmp, NestedElementsOfOnePrefixDoNotMultiplyTheBlock)
+{
+    const QByteArray block = xmpSegment(QByteArray("<dc:a>").repeated(5000) + QByteArray(5000, 'x'));
+    const QList<XmpItem> items = readXmp(block);
+    ASSERT_EQ(items.size(), 5000);
+    EXPECT_EQ(items.front().value, QString(5000, QLatin1Char('x')));
+    qsizetype characters = 0;
+    for (const XmpItem& item : items)
+        characters += item.value.size();
+    EXPECT_LE(characters, 8 * block.size());
+}
