@@ -25,8 +25,9 @@ constexpr QByteArrayView utf8Escape("\x1B%G");
 quint16 bigEndian16(QByteArrayView bytes, qsizetype at) { return qFromBigEndian<quint16>(bytes.data() + at); }
 quint32 bigEndian32(QByteArrayView bytes, qsizetype at) { return qFromBigEndian<quint32>(bytes.data() + at); }
 
-// The data of the first IPTC resource among the Photoshop resources; nothing when the payload
-// holds no such resources or none of them is the IPTC one.
+// The data of the first IPTC resource among the Photoshop resources: empty when the resources
+// hold none (the others, a thumbnail among them, are no datasets), nothing when the payload does
+// not start like Photoshop resources.
 std::optional<QByteArrayView> iptcResourceData(QByteArrayView payload)
 {
     if (!payload.startsWith(photoshopSignature))
@@ -39,16 +40,16 @@ std::optional<QByteArrayView> iptcResourceData(QByteArrayView payload)
         const qsizetype nameSize = (1 + quint8(payload[at + 6]) + 1) & ~qsizetype(1);
         const qsizetype sizeAt = at + 6 + nameSize;
         if (payload.size() - sizeAt < 4)
-            return std::nullopt;
+            break;
         const qsizetype dataAt = sizeAt + 4;
         const qint64 dataSize = bigEndian32(payload, sizeAt);
         if (dataSize > payload.size() - dataAt)
-            return std::nullopt;
+            break;
         if (number == iptcResource)
             return payload.sliced(dataAt, qsizetype(dataSize));
         at = dataAt + qsizetype((dataSize + 1) & ~qint64(1));
     }
-    return std::nullopt;
+    return QByteArrayView();
 }
 
 struct Dataset {

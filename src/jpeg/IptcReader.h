@@ -44,7 +44,7 @@ struct IptcRow {
 };
 
 // Reads the application record from an APP13 payload. The datasets are looked for in the IPTC
-// resource when the payload holds Photoshop resources, else anywhere in the payload. Malformed
+// resource when the payload holds Photoshop resources ("Photoshop 3.0"), else anywhere in it. Malformed
 // data give fewer texts, never an error.
 IptcRecord readIptc(QByteArrayView payload);
 

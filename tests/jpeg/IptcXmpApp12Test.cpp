@@ -92,6 +92,14 @@ TEST(ReadIptc, OnlyTheApplicationRecordOfTheIptcResource)
     EXPECT_TRUE(record.caption.isEmpty());
 }
 
+TEST(ReadIptc, PhotoshopResourcesWithoutAnIptcResourceHoldNoDatasets)
+{
+    const QByteArray thumbnail = applicationDataset(120, "not a caption");
+    const QByteArray payload = QByteArray("Photoshop 3.0\0" "8BIM\x04\x0C\0\0", 22)
+        + bigEndianLong(quint32(thumbnail.size())) + thumbnail;
+    EXPECT_EQ(readIptc(payload), IptcRecord{});
+}
+
 struct IptcEncodingCase {
     const char* name;
     QByteArray envelope;
