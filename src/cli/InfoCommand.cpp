@@ -15,8 +15,9 @@ namespace {
 const char* const usage =
     "Usage: glimmora-cli info [--json] FILE...\n\n"
     "Prints the picture data of each JPEG file as the information pane lists it: the named EXIF\n"
-    "entries (maker notes included) with their values as text, then the comment, each section\n"
-    "under its title, one \"name<TAB>value\" line an entry. The settings DisplayExifTranslation,\n"
+    "entries (maker notes included) with their values as text, then the IPTC, XMP and APP12\n"
+    "data and the comment, each section under its title (\"EXIF\", \"IPTC\", \"XMP\",\n"
+    "\"APP12 info\", \"Comment\"), one \"name<TAB>value\" line an entry. The settings DisplayExifTranslation,\n"
     "DisplayExifID and DisplayUnknownExifMarker of the personal folder apply.\n"
     "With --json one JSON object a file:\n"
     "  {\"file\", \"rows\": [{\"section\", \"kind\", \"tag\", \"name\", \"text\", \"value\": [numbers]}]}\n"

@@ -2,9 +2,12 @@
 
 #include "ExifEntry.h"
 #include "ExifThumbnail.h"
+#include "IptcReader.h"
 #include "PictureDataBlocks.h"
+#include "XmpReader.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace glimmora {
 
@@ -24,6 +27,10 @@ struct ExifData : PictureDataBlocks {
     QList<ExifEntry> entries;
     ExifReadOptions options;
     ThumbnailLocation thumbnail;
+    // What the IPTC, XMP and APP12 blocks hold.
+    IptcRecord iptcRecord;
+    QList<XmpItem> xmpItems;
+    QStringList app12Lines;
 };
 
 } // namespace glimmora

@@ -1,5 +1,6 @@
 #include "ExifReader.h"
 
+#include "App12Reader.h"
 #include "DirectoryWalk.h"
 #include "EntryElements.h"
 #include "MakerNotes.h"
@@ -102,6 +103,9 @@ ExifData readExifData(const QString& path, const ExifReadOptions& options)
     static_cast<PictureDataBlocks&>(data) = readPictureDataBlocks(path, options.searchAudio, true, true, true);
     data.options = options;
     readTree(data);
+    data.iptcRecord = readIptc(data.iptc);
+    data.xmpItems = readXmp(data.xmp);
+    data.app12Lines = readApp12(data.app12);
     return data;
 }
 

@@ -9,8 +9,8 @@ namespace glimmora {
 
 class TiffReader;
 
-// Reads all picture data of a JPEG file: the blocks, the EXIF entry tree and the thumbnail's
-// place. An unreadable file or block gives empty values.
+// Reads all picture data of a JPEG file: the blocks, the EXIF entry tree, the thumbnail's place
+// and what the IPTC, XMP and APP12 blocks hold. An unreadable file or block gives empty values.
 ExifData readExifData(const QString& path, const ExifReadOptions& options = {});
 
 // Reads the entry tree and the thumbnail's place from an APP1 payload ("Exif", two zero bytes,

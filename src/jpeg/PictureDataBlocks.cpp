@@ -27,16 +27,10 @@ QString sixteenBitText(const QByteArray& bytes)
     return text;
 }
 
-// Cameras and other programs write comments in some 8-bit encoding without saying which. UTF-8
-// is taken when the bytes are valid UTF-8 (plain ASCII is both); anything else is read as
-// ISO 8859-1, in which every byte is a character, so nothing is ever lost or refused.
 QString eightBitText(const QByteArray& bytes)
 {
     const qsizetype terminator = bytes.indexOf('\0');
-    const QByteArray text = terminator < 0 ? bytes : bytes.left(terminator);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(text);
-    return (utf8.hasError() ? QString::fromLatin1(text) : decoded).left(maximumCommentCharacters);
+    return utf8OrLatin1Text(terminator < 0 ? bytes : bytes.left(terminator)).left(maximumCommentCharacters);
 }
 
 } // namespace
@@ -44,6 +38,16 @@ QString eightBitText(const QByteArray& bytes)
 QString PictureDataBlocks::commentText() const
 {
     return endsInTwoZeroBytes(comment) ? sixteenBitText(comment) : eightBitText(comment);
+}
+
+// Cameras and other programs write texts in some 8-bit encoding without saying which. UTF-8
+// is taken when the bytes are valid UTF-8 (plain ASCII is both); anything else is read as
+// ISO 8859-1, in which every byte is a character, so nothing is ever lost or refused.
+QString utf8OrLatin1Text(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : decoded;
 }
 
 } // namespace glimmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -30,5 +31,8 @@ struct PictureDataBlocks {
     // The comment block as text, at most 1023 characters.
     QString commentText() const;
 };
+
+// 8-bit text of unknown encoding: UTF-8 when the bytes are valid UTF-8, else ISO 8859-1.
+QString utf8OrLatin1Text(QByteArrayView bytes);
 
 } // namespace glimmora

@@ -1,5 +1,6 @@
 #include "PictureDataRows.h"
 
+#include "App12Reader.h"
 #include "ExifNames.h"
 #include "ExifReader.h"
 #include "ExifValueText.h"
@@ -14,6 +15,9 @@ namespace glimmora {
 namespace {
 
 constexpr int exifTitle = 33321;
+constexpr int iptcTitle = 33322;
+constexpr int xmpTitle = 33605;
+constexpr int app12Title = 33323;
 constexpr int commentTitle = 33511;
 // The drawings beside a row need a few numbers; the text holds the whole value.
 constexpr quint32 mostRowValues = 256;
@@ -111,15 +115,47 @@ PictureDataSection exifSection(const ExifData& data, const PictureDataOptions& o
     return {text(exifTitle), collector.rows};
 }
 
+PictureDataRow namedRow(int kind, const QString& name, const QString& value)
+{
+    PictureDataRow row;
+    row.kind = kind;
+    row.name = name;
+    row.text = value;
+    return row;
+}
+
+PictureDataSection iptcSection(const ExifData& data)
+{
+    PictureDataSection section{text(iptcTitle), {}};
+    for (const IptcRow& row : iptcRows(data.iptcRecord))
+        section.rows.append(namedRow(iptcRowKind, row.name, row.value));
+    return section;
+}
+
+PictureDataSection xmpSection(const ExifData& data)
+{
+    PictureDataSection section{text(xmpTitle), {}};
+    for (const XmpItem& item : data.xmpItems)
+        section.rows.append(namedRow(xmpRowKind, item.name, item.value));
+    return section;
+}
+
+PictureDataSection app12Section(const ExifData& data)
+{
+    PictureDataSection section{text(app12Title), {}};
+    for (const QString& line : data.app12Lines) {
+        const App12Row row = app12Row(line);
+        section.rows.append(namedRow(0, row.name, row.value));
+    }
+    return section;
+}
+
 PictureDataSection commentSection(const ExifData& data)
 {
     const QString comment = data.commentText();
     if (comment.isEmpty())
         return {text(commentTitle), {}};
-    PictureDataRow row;
-    row.name = text(commentTitle);
-    row.text = comment;
-    return {text(commentTitle), {row}};
+    return {text(commentTitle), {namedRow(0, text(commentTitle), comment)}};
 }
 
 } // namespace
@@ -134,8 +170,8 @@ ExifData readListedPictureData(const QString& path, const PictureDataOptions& op
 
 QList<PictureDataSection> pictureDataSections(const ExifData& data, const PictureDataOptions& options)
 {
-    // The IPTC, XMP and APP12 sections take their places between these two once they are read.
-    QList<PictureDataSection> sections{exifSection(data, options), commentSection(data)};
+    QList<PictureDataSection> sections{exifSection(data, options), iptcSection(data), xmpSection(data),
+                                       app12Section(data), commentSection(data)};
     sections.removeIf([](const PictureDataSection& section) { return section.rows.isEmpty(); });
     return sections;
 }

@@ -13,6 +13,9 @@ namespace glimmora {
 // The row kind of entries whose tag has no name; other entry rows take their directory kind,
 // and rows that are no entry (comment, section openings) kind 0.
 constexpr int unknownTagRowKind = 19;
+// The row kinds of the IPTC and XMP sections; the APP12 rows are of kind 0.
+constexpr int iptcRowKind = 1;
+constexpr int xmpRowKind = 2;
 
 // What the list draws beside an entry's row, over that row and an extra row below it.
 enum class RowDrawing {
@@ -51,7 +54,7 @@ struct PictureDataSection {
 // translated as the options say.
 ExifData readListedPictureData(const QString& path, const PictureDataOptions& options);
 
-// The sections that have rows, in the order of the list: EXIF, then the comment.
+// The sections that have rows, in the order of the list: EXIF, IPTC, XMP, APP12, then the comment.
 QList<PictureDataSection> pictureDataSections(const ExifData& data, const PictureDataOptions& options);
 
 // The rows a section shows in the list under its title: its own rows, and below each row with a

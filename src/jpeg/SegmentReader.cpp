@@ -31,8 +31,19 @@ public:
     // Returns false when the walk should end here.
     bool take(const SegmentHeader& header)
     {
-        if (!header.isMarker() || !isPictureDataMarker(header.marker))
+        if (!header.isMarker())
             return false;
+        if (!isPictureDataMarker(header.marker)) {
+            pastTables_ = true;
+            return looksBetweenTables(header);
+        }
+        // Some cameras write their IPTC segment between the tables, and editors then put their
+        // XMP segment beside it; the EXIF, comment and audio blocks are taken only where they
+        // belong, before the first table.
+        if (pastTables_) {
+            takeBetweenTables(header);
+            return looksBetweenTables(header);
+        }
         switch (header.marker) {
         case marker::application1:
             return takeApplication1(header);
@@ -40,8 +51,7 @@ public:
             takeAudio(header);
             return true;
         case marker::application12:
-            if (wishes_.app12 && blocks_.app12.isEmpty())
-                blocks_.app12 = payloadOf(header);
+            takeApplication12(header);
             return true;
         case marker::application13:
             takeIptc(header);
@@ -76,23 +86,32 @@ private:
 
     bool takeApplication1(const SegmentHeader& header)
     {
-        // Every length the field can hold: cameras fill the segment up to 65535.
-        if (header.length >= 7 && endsInsideFile(header))
+        if (holdsApplication1(header))
             keepApplication1(whole(header));
         return !(wishes_.onlyExif() && !blocks_.exif.isEmpty());
+    }
+
+    // Every length the field can hold: cameras fill the segment up to 65535.
+    bool holdsApplication1(const SegmentHeader& header) const { return header.length >= 7 && endsInsideFile(header); }
+
+    // True when the segment is XMP; the first one is kept.
+    bool takeXmp(const QByteArray& segment)
+    {
+        if (segment.isEmpty() || !isXmpPayload(QByteArrayView(segment).sliced(4)))
+            return false;
+        if (!blocks_.hasXmp) {
+            blocks_.xmp = segment;
+            blocks_.hasXmp = true;
+        }
+        return true;
     }
 
     // An XMP segment is never taken for the EXIF block, not even a second one.
     void keepApplication1(const QByteArray& segment)
     {
-        if (segment.isEmpty())
+        if (segment.isEmpty() || takeXmp(segment))
             return;
-        if (isXmpPayload(QByteArrayView(segment).sliced(4))) {
-            if (!blocks_.hasXmp) {
-                blocks_.xmp = segment;
-                blocks_.hasXmp = true;
-            }
-        } else if (blocks_.exif.isEmpty()) {
+        if (blocks_.exif.isEmpty()) {
             blocks_.exif = segment;
             blocks_.exifTiffStart = segmentExifTiffStart;
             blocks_.littleEndian = isLittleEndianTiff(segment, segmentExifTiffStart);
@@ -103,6 +122,37 @@ private:
     {
         if (wishes_.audio && !blocks_.hasAudio && endsInsideFile(header))
             blocks_.hasAudio = holdsAudioStream(whole(header));
+    }
+
+    // The readers of IPTC and APP12 data look at every APP segment before the first scan.
+    bool looksBetweenTables(const SegmentHeader& header) const
+    {
+        return (wishes_.iptc || wishes_.app12) && header.marker != marker::startOfScan
+            && header.marker != marker::endOfPicture;
+    }
+
+    void takeBetweenTables(const SegmentHeader& header)
+    {
+        switch (header.marker) {
+        case marker::application1:
+            if (!blocks_.hasXmp && holdsApplication1(header))
+                takeXmp(whole(header));
+            return;
+        case marker::application12:
+            takeApplication12(header);
+            return;
+        case marker::application13:
+            takeIptc(header);
+            return;
+        default:
+            return;
+        }
+    }
+
+    void takeApplication12(const SegmentHeader& header)
+    {
+        if (wishes_.app12 && blocks_.app12.isEmpty())
+            blocks_.app12 = payloadOf(header);
     }
 
     void takeIptc(const SegmentHeader& header)
@@ -117,6 +167,7 @@ private:
     SegmentSource& source_;
     FileWishes wishes_;
     PictureDataBlocks blocks_;
+    bool pastTables_ = false;
 };
 
 // Takes the blocks out of the segments a decoder saved.

@@ -9,7 +9,8 @@
 namespace glimmora {
 
 // Collects the picture-data blocks of a JPEG file from the APP and COM segments that follow
-// its start, up to the first other segment. The first APP1 that is XMP and the first other APP1
+// its start, up to the first other segment. When IPTC or APP12 data are wanted, the walk goes on
+// to the first scan and also takes the first XMP, APP12 and APP13 segments among the tables. The first APP1 that is XMP and the first other APP1
 // (the EXIF block) are always collected; the rest only when wanted. With nothing else wanted the
 // walk ends as soon as the EXIF block is found. Never fails: a missing or unreadable file gives
 // an empty record, a file that does not start with FF D8 one with nothing but its size.

@@ -172,12 +172,14 @@ protected:
     }
 };
 
-// The D70 writes its IPTC segment after the tables: the walk over the picture data that follow
-// the start ends at the tables and does not see it, a decoder's saved markers do.
+// The D70 writes its IPTC segment after the tables: the walk over the picture data goes on past
+// the tables for it, and a decoder's saved markers hold it too.
 TEST_F(CameraFileFacts, NikonD70IptcFollowsTheTables)
 {
     const QString path = sample("Nikon_D70.jpg");
-    EXPECT_FALSE(readPictureDataBlocks(path, false, true, false, false).hasIptc);
+    const PictureDataBlocks read = readPictureDataBlocks(path, false, true, false, false);
+    EXPECT_TRUE(read.hasIptc);
+    EXPECT_EQ(read.iptc.size(), 110 - 2);
 
     const std::optional<QList<SavedMarker>> markers = readSavedMarkers(path, marker::application13);
     ASSERT_TRUE(markers);

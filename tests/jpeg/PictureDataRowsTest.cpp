@@ -332,7 +332,9 @@ const SampleRows sampleRows[] = {
     {"Nikon_D70.jpg", {{"Exposure time", "16.7 ms (1/60 s)"}, {"F-Number of lens", "F4.5"},
                        {"Flash", "On, Strobe return light detected, Auto mode, Red Eye Reduction"},
                        {"Exif version", "2.21"}, {"Focal length", "70.0 mm"}, {"  Lens type", "18-70 mm  F3.5-4.5"},
-                       {"CFA pattern", "        2x2 array, [0,0]=Blue, [0,1]=Green, [1,0]=Green, [1,1]=Red"}}},
+                       {"CFA pattern", "        2x2 array, [0,0]=Blue, [0,1]=Green, [1,0]=Green, [1,1]=Red"},
+                       {"Copyright:", ""}, {"  Copyright notice", "http://drewnoakes.com"}, {"  Byline", "Drew Noakes"},
+                       {"  Credits", "Drew Noakes"}, {"  City", "London"}, {"  Country", "England"}}},
     {"Nikon_E775.jpg", {{"Exposure time", "1.4 ms (1/724 s)"}, {"F-Number of lens", "F3.9"}, {"Flash", "Off"},
                         {"Focal length", "11.6 mm"}}},
     {"Nikon_E900_1.jpg", {{"Exposure time", "33.3 ms (1/30 s)"}, {"F-Number of lens", "F2.4"}, {"Flash", "On"},
@@ -364,9 +366,13 @@ TEST_P(CameraPictureDataRows, RowsShowTheCameraValues)
         ASSERT_NE(row, rows.end()) << expected.name;
         EXPECT_EQ(row->text, QString::fromUtf8(expected.text)) << expected.name;
     }
-    // Every listed row has a name and a value; only the section openings are empty.
-    for (const PictureDataRow& row : rows)
-        EXPECT_EQ(row.name.isEmpty(), row.text.isEmpty());
+    // Every listed row has a name and a value; only the section openings are empty, and the IPTC
+    // section's group headers and list items have one of the two.
+    for (const PictureDataRow& row : rows) {
+        if (row.kind != iptcRowKind) {
+            EXPECT_EQ(row.name.isEmpty(), row.text.isEmpty());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraPictureDataRows, testing::ValuesIn(sampleRows));

@@ -1071,6 +1071,17 @@ QString exiftoolProgram() { return QStandardPaths::findExecutable(QStringLiteral
 
 QMap<QString, QJsonObject> exiftoolReadings(const QStringList& paths, QString* error)
 {
+    // -n: values as read, -D: tag numbers, -G1:4:5: the directory, the copy number (without it
+    // JSON keeps one of two tags of the same name) and exiftool's path to the tag; -a: duplicates;
+    // -u: unknown tags.
+    return exiftoolReadings(QStringList{QStringLiteral("-n"), QStringLiteral("-D"), QStringLiteral("-G1:4:5"),
+                                        QStringLiteral("-api"), QStringLiteral("SavePath=1"), QStringLiteral("-a"),
+                                        QStringLiteral("-u")},
+                            paths, error);
+}
+
+QMap<QString, QJsonObject> exiftoolReadings(const QStringList& options, const QStringList& paths, QString* error)
+{
     const auto fail = [&](const QString& reason) {
         if (error)
             *error = reason;
@@ -1084,13 +1095,7 @@ QMap<QString, QJsonObject> exiftoolReadings(const QStringList& paths, QString* e
     for (const QString& path : paths)
         pathOfArgument.insert(path.startsWith(u'-') ? QStringLiteral("./") + path : path, path);
     QProcess exiftool;
-    // -n: values as read, -D: tag numbers, -G1:4:5: the directory, the copy number (without it
-    // JSON keeps one of two tags of the same name) and exiftool's path to the tag; -a: duplicates;
-    // -u: unknown tags.
-    exiftool.start(program, QStringList{QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-D"),
-                                QStringLiteral("-G1:4:5"), QStringLiteral("-api"), QStringLiteral("SavePath=1"),
-                                QStringLiteral("-a"), QStringLiteral("-u")}
-                                + pathOfArgument.keys());
+    exiftool.start(program, QStringList{QStringLiteral("-j")} + options + pathOfArgument.keys());
     exiftool.closeWriteChannel();
     if (!exiftool.waitForFinished(120000))
         return fail(QStringLiteral("exiftool did not finish: %1").arg(exiftool.errorString()));

@@ -25,6 +25,9 @@ QString exiftoolProgram();
 // in one run of exiftool ("-j -n -D -G1:4:5 -api SavePath=1 -a -u"). Empty with the reason in
 // *error when exiftool could not be run or gave no readable answer.
 QMap<QString, QJsonObject> exiftoolReadings(const QStringList& paths, QString* error = nullptr);
+// The same with exiftool's options given ("-j" is added).
+QMap<QString, QJsonObject> exiftoolReadings(const QStringList& options, const QStringList& paths,
+                                            QString* error = nullptr);
 
 // Where our reading of the file differs from exiftool's reading of it, one line for people per
 // difference, such as "Olympus 0x2010 Equipment: missing" or
